@@ -1,0 +1,111 @@
+#include "console/babel.h"
+
+#include <cerrno>
+#include <iconv.h>
+#include <stdexcept>
+
+namespace {
+
+// CP932, not SHIFT_JIS: the latter maps 0x5C to the yen sign and 0x8160 to another tilde.
+const char* const sjisName = "CP932";
+const char* const utf8Name = "UTF-8";
+const char* const wideName = "WCHAR_T";
+
+class Converter {
+public:
+    Converter(const char* to, const char* from) : handle_(iconv_open(to, from))
+    {
+        if (handle_ == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
+    }
+    ~Converter() { iconv_close(handle_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts in as far as possible; returns false on a bad or incomplete sequence at `in`.
+    bool convert(const char*& in, size_t& inLeft, std::string& out)
+    {
+        char buffer[4096];
+        for (;;) {
+            char* outPtr = buffer;
+            size_t outLeft = sizeof buffer;
+            size_t rc = iconv(handle_, const_cast<char**>(&in), &inLeft, &outPtr, &outLeft);
+            out.append(buffer, outPtr);
+            if (rc != static_cast<size_t>(-1))
+                return true;
+            if (errno != E2BIG)
+                return false;
+        }
+    }
+
+    void reset() { iconv(handle_, nullptr, nullptr, nullptr, nullptr); }
+
+private:
+    iconv_t handle_;
+};
+
+Converter& converter(const char* to, const char* from)
+{
+    // A handful of fixed pairs; each handle lives for the process.
+    static Converter sjisToWideConv(wideName, sjisName);
+    static Converter utf8ToWideConv(wideName, utf8Name);
+    static Converter wideToSjisConv(sjisName, wideName);
+    static Converter wideToUtf8Conv(utf8Name, wideName);
+    if (to == wideName)
+        return from == sjisName ? sjisToWideConv : utf8ToWideConv;
+    return to == sjisName ? wideToSjisConv : wideToUtf8Conv;
+}
+
+std::wstring decode(const std::string& bytes, const char* from)
+{
+    Converter& conv = converter(wideName, from);
+    conv.reset();
+    std::string raw;
+    const char* in = bytes.data();
+    size_t left = bytes.size();
+    std::wstring result;
+    auto flush = [&] {
+        result.append(reinterpret_cast<const wchar_t*>(raw.data()), raw.size() / sizeof(wchar_t));
+        raw.clear();
+    };
+    while (!conv.convert(in, left, raw)) {
+        flush();
+        result.push_back(L'\uFFFD');
+        ++in;
+        --left;
+        conv.reset();
+    }
+    flush();
+    return result;
+}
+
+std::string encode(const std::wstring& text, const char* to)
+{
+    Converter& conv = converter(to, wideName);
+    conv.reset();
+    std::string result;
+    const char* in = reinterpret_cast<const char*>(text.data());
+    size_t left = text.size() * sizeof(wchar_t);
+    while (!conv.convert(in, left, result)) {
+        result.push_back('?');
+        in += sizeof(wchar_t);
+        left -= sizeof(wchar_t);
+        conv.reset();
+    }
+    return result;
+}
+
+} // namespace
+
+void babelInitialise()
+{
+    converter(wideName, sjisName);
+    converter(wideName, utf8Name);
+    converter(sjisName, wideName);
+    converter(utf8Name, wideName);
+}
+
+std::wstring sjisToWide(const std::string& bytes) { return decode(bytes, sjisName); }
+std::wstring utf8ToWide(const std::string& bytes) { return decode(bytes, utf8Name); }
+std::string wideToSjis(const std::wstring& text) { return encode(text, sjisName); }
+std::string wideToUtf8(const std::wstring& text) { return encode(text, utf8Name); }
