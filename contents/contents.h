@@ -1,0 +1,11 @@
+// Checks of the contents of string literals and DATA items.
+#pragma once
+#include "checker/parser_status.h"
+#include "grammar/rules.h"
+
+#include <string>
+
+// Checks a string body or DATA item as PLAY, TALK, hexadecimal or decimal text, as the
+// statement being parsed and the line ranges of the options ask; `rule` is the numeric
+// expression rule for numbers written inside music and speech strings.
+bool checkStringContents(const std::wstring& text, ParserStatus& status, const Rule& rule);

@@ -1,0 +1,4 @@
+#include "grammar/grammar.h"
+
+// No rule of this group is defined yet: each matches nothing.
+void defineAssignments(Grammar&) {}

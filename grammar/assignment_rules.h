@@ -1,0 +1,11 @@
+// Assignments and loops.
+#pragma once
+#include "grammar/rules.h"
+
+struct AssignmentRules {
+    Rule st_let;
+    Rule st_for;
+    Rule st_next;
+    Rule str_assign;
+    Rule num_assign;
+};

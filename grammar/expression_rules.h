@@ -1,0 +1,25 @@
+// Operands and expressions.
+#pragma once
+#include "grammar/rules.h"
+
+struct ExpressionRules {
+    Rule num_value;
+    Rule unary;
+    Rule arith_op;
+    Rule arith_expr;
+    Rule rel_op;
+    Rule rel_expr;
+    Rule logic_op;
+    Rule logic_expr;
+    Rule num_expr;
+    Rule num_paren;
+    TextRule num_array;
+    TextRule str_array;
+    LexemeRule str_body;
+    Rule str_literal;
+    Rule str_paren;
+    Rule str_value;
+    Rule str_expr;
+    Rule any_expr;
+    TextRule var_text;
+};

@@ -1,0 +1,3 @@
+#include "grammar/grammar.h"
+
+void defineNames(Grammar&) {}

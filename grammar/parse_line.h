@@ -1,0 +1,14 @@
+// The entry points of the line grammar.
+#pragma once
+#include "checker/parser_status.h"
+#include "grammar/rules.h"
+
+#include <string>
+
+// True when the line is a well-formed program line. An expectation failure is not caught:
+// it leaves as ExpectationFailure and the caller records the line's syntax error.
+bool parseLine(const std::wstring& line, ParserStatus& status);
+
+// Re-checks a captured part of a statement against `rule`; on a mismatch stores the
+// partial-syntax error and returns false.
+bool checkPart(const std::wstring& text, ParserStatus& status, const Rule& rule);

@@ -1,0 +1,44 @@
+#include "grammar/rules.h"
+
+#include <utility>
+
+namespace {
+
+CaptureTerminal capture(std::vector<std::wstring> stops, bool atLeastOne, const CharRule* filter)
+{
+    CaptureParser p;
+    p.stops = std::move(stops);
+    p.atLeastOne = atLeastOne;
+    p.filter = filter;
+    return CaptureTerminal{p};
+}
+
+} // namespace
+
+CaptureTerminal upto(std::vector<std::wstring> stops) { return capture(std::move(stops), false, nullptr); }
+
+CaptureTerminal upto1(std::vector<std::wstring> stops) { return capture(std::move(stops), true, nullptr); }
+
+CaptureTerminal uptoFiltered(const CharRule& filter, std::vector<std::wstring> stops, bool atLeastOne)
+{
+    return capture(std::move(stops), atLeastOne, &filter);
+}
+
+RegisterVariableAction makeRegisterVariableAction(ParserStatus& status, VarUsage usage, bool isArray,
+                                                  const std::wstring& context)
+{
+    return RegisterVariableAction{&status, usage, isArray, context};
+}
+
+CheckAction makeCheckAction(CheckFunction check, ParserStatus& status, const Rule& rule)
+{
+    return CheckAction{check, &status, &rule};
+}
+
+LineNumberAction makeLineNumberAction(ParserStatus& status) { return LineNumberAction{&status}; }
+
+LineReferenceAction makeLineReferenceAction(ParserStatus& status) { return LineReferenceAction{&status}; }
+
+TrailingTextAction makeTrailingTextAction(ParserStatus& status) { return TrailingTextAction{&status}; }
+
+FlagAction makeFlagAction(bool& flag, bool value) { return FlagAction{&flag, value}; }

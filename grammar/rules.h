@@ -1,0 +1,209 @@
+// The rule model shared by every grammar of the checker: one iterator type, the blank
+// skipper, the rule kinds, the capture forms and the actions bound to the run state.
+#pragma once
+#include "checker/parser_status.h"
+
+#include <boost/spirit/include/qi_core.hpp>
+#include <boost/spirit/include/qi_nonterminal.hpp>
+
+#include <string>
+#include <vector>
+
+namespace qi = boost::spirit::qi;
+
+// Every parse that can raise an expectation failure through a line's parse uses this one
+// iterator type, so that the one catch in the line loop sees every failure.
+using Iterator = std::wstring::const_iterator;
+using ExpectationFailure = qi::expectation_failure<Iterator>;
+
+inline bool isBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
+
+// The skipper: a blank is U+0020 or U+0009, nothing else, whatever the locale says.
+struct BlankParser : qi::primitive_parser<BlankParser> {
+    template <typename Context, typename It>
+    struct attribute {
+        typedef boost::spirit::unused_type type;
+    };
+
+    template <typename It, typename Context, typename Skipper, typename Attribute>
+    bool parse(It& first, const It& last, Context&, const Skipper& skipper, Attribute&) const
+    {
+        qi::skip_over(first, last, skipper);
+        if (first == last || !isBlank(*first))
+            return false;
+        ++first;
+        return true;
+    }
+
+    template <typename Context>
+    boost::spirit::info what(Context&) const { return boost::spirit::info("blank"); }
+};
+using Skipper = BlankParser;
+
+// Ordinary rules skip blanks before each element and carry no attribute; the few whose
+// text is consumed (variable names, array elements, captured parts) are TextRules.
+using Rule = qi::rule<Iterator, Skipper>;
+using TextRule = qi::rule<Iterator, std::wstring(), Skipper>;
+// Lexeme rules never skip inside; called from an ordinary rule they skip blanks once first.
+using LexemeRule = qi::rule<Iterator, std::wstring()>;
+using CharRule = qi::rule<Iterator, wchar_t()>;
+using LineNumberRule = qi::rule<Iterator, unsigned()>;
+
+// A re-check of captured text: false means it stored a message in the status.
+using CheckFunction = bool (*)(const std::wstring& text, ParserStatus& status, const Rule& rule);
+
+// Captures every character up to one of the stop words or the end, blanks dropped, the stop
+// word not consumed. A string literal is one piece: from its opening quote to the closing one
+// (or the end) its characters are taken as they stand, blanks included, and no stop word is
+// looked for inside it. With a filter, only characters the filter accepts are taken.
+struct CaptureParser : qi::primitive_parser<CaptureParser> {
+    std::vector<std::wstring> stops;
+    bool atLeastOne = false;
+    const CharRule* filter = nullptr;
+
+    template <typename Context, typename It>
+    struct attribute {
+        typedef std::wstring type;
+    };
+
+    template <typename It, typename Context, typename Skipper, typename Attribute>
+    bool parse(It& first, const It& last, Context&, const Skipper& skipper, Attribute& attr) const
+    {
+        std::wstring text;
+        It end = first;
+        It it = first;
+        for (;;) {
+            qi::skip_over(it, last, skipper);
+            if (it == last || stopsAt(it, last))
+                break;
+            if (*it == L'"') {
+                text.push_back(*it++);
+                while (it != last && *it != L'"' && accepts(it, last))
+                    text.push_back(*it++);
+                if (it != last && *it == L'"')
+                    text.push_back(*it++);
+            } else if (accepts(it, last)) {
+                text.push_back(*it++);
+            } else {
+                break;
+            }
+            end = it;
+        }
+        if (atLeastOne && text.empty())
+            return false;
+        first = end;
+        boost::spirit::traits::assign_to(text, attr);
+        return true;
+    }
+
+    template <typename Context>
+    boost::spirit::info what(Context&) const { return boost::spirit::info("capture"); }
+
+private:
+    template <typename It>
+    bool stopsAt(It it, const It& last) const
+    {
+        for (const std::wstring& stop : stops) {
+            It p = it;
+            auto s = stop.begin();
+            while (s != stop.end() && p != last && *p == *s) {
+                ++p;
+                ++s;
+            }
+            if (s == stop.end())
+                return true;
+        }
+        return false;
+    }
+
+    template <typename It>
+    bool accepts(It it, const It& last) const
+    {
+        if (!filter)
+            return true;
+        wchar_t c;
+        return filter->parse(it, last, boost::spirit::unused, boost::spirit::unused, c);
+    }
+};
+
+// A grammar terminal holding a capture by value, so that actions and operators apply to it.
+using CaptureTerminal = boost::proto::terminal<CaptureParser>::type;
+
+// upto(s1, s2, ...): possibly empty; upto1(...): at least one character.
+CaptureTerminal upto(std::vector<std::wstring> stops);
+CaptureTerminal upto1(std::vector<std::wstring> stops);
+// text[{c - s1 - s2 ...}]: like upto, taking only characters that `filter` accepts.
+CaptureTerminal uptoFiltered(const CharRule& filter, std::vector<std::wstring> stops, bool atLeastOne);
+
+// Actions, bound when the rules are built and run as soon as their subject matched.
+// They are never undone and never make their subject fail.
+struct RegisterVariableAction {
+    ParserStatus* status;
+    VarUsage usage;
+    bool isArray;
+    std::wstring context;
+
+    template <typename Context>
+    void operator()(const std::wstring& name, Context&, bool&) const
+    {
+        status->registerVariable(name, usage, isArray, context);
+    }
+};
+
+struct CheckAction {
+    CheckFunction check;
+    ParserStatus* status;
+    const Rule* rule;
+
+    template <typename Context>
+    void operator()(const std::wstring& text, Context&, bool&) const { check(text, *status, *rule); }
+};
+
+struct LineNumberAction {
+    ParserStatus* status;
+
+    template <typename Context>
+    void operator()(unsigned n, Context&, bool&) const { status->setLineNumber(static_cast<int>(n)); }
+};
+
+struct LineReferenceAction {
+    ParserStatus* status;
+
+    template <typename Context>
+    void operator()(unsigned n, Context&, bool&) const { status->addLineReference(static_cast<int>(n)); }
+};
+
+struct TrailingTextAction {
+    ParserStatus* status;
+
+    template <typename Context>
+    void operator()(const std::wstring& text, Context&, bool&) const { status->warnTrailingText(text); }
+};
+
+struct FlagAction {
+    bool* flag;
+    bool value;
+
+    template <typename Attribute, typename Context>
+    void operator()(const Attribute&, Context&, bool&) const { *flag = value; }
+};
+
+RegisterVariableAction makeRegisterVariableAction(ParserStatus& status, VarUsage usage, bool isArray,
+                                                  const std::wstring& context);
+CheckAction makeCheckAction(CheckFunction check, ParserStatus& status, const Rule& rule);
+LineNumberAction makeLineNumberAction(ParserStatus& status);
+LineReferenceAction makeLineReferenceAction(ParserStatus& status);
+TrailingTextAction makeTrailingTextAction(ParserStatus& status);
+FlagAction makeFlagAction(bool& flag, bool value);
+
+// The one way a grammar is applied to a text: the top rule from the start under the blank
+// skipper, then trailing blanks; true only when that reaches the end. An expectation failure
+// is not caught here.
+template <typename TopRule>
+bool matchWhole(const std::wstring& text, const TopRule& rule)
+{
+    Iterator first = text.cbegin();
+    const Iterator last = text.cend();
+    bool matched = qi::phrase_parse(first, last, rule, Skipper());
+    return matched && first == last;
+}
