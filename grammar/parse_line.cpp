@@ -2,6 +2,8 @@
 
 #include "grammar/grammar.h"
 
+#include <boost/format.hpp>
+
 void buildGrammar(Grammar& g)
 {
     defineCharacterClasses(g);
@@ -23,4 +25,12 @@ bool parseLine(const std::wstring& line, ParserStatus& status)
     return matchWhole(line, g.program_line);
 }
 
-bool checkPart(const std::wstring&, ParserStatus&, const Rule&) { return true; }
+bool checkPart(const std::wstring& text, ParserStatus& status, const Rule& rule)
+{
+    // An expectation failure inside this parse is the line's failure, not the part's.
+    if (matchWhole(text, rule))
+        return true;
+    std::wstring message = (boost::wformat(L"部分シンタックスエラー[%1%]") % upperCaseAscii(text)).str();
+    status.errors.push_back(Message{2, status.position, message});
+    return false;
+}

@@ -15,6 +15,13 @@ CaptureTerminal capture(std::vector<std::wstring> stops, bool atLeastOne, const 
 
 } // namespace
 
+CharTestTerminal charTest(bool (*test)(wchar_t))
+{
+    CharTestParser p;
+    p.test = test;
+    return CharTestTerminal{p};
+}
+
 CaptureTerminal upto(std::vector<std::wstring> stops) { return capture(std::move(stops), false, nullptr); }
 
 CaptureTerminal upto1(std::vector<std::wstring> stops) { return capture(std::move(stops), true, nullptr); }

@@ -3,8 +3,7 @@
 #pragma once
 #include "checker/parser_status.h"
 
-#include <boost/spirit/include/qi_core.hpp>
-#include <boost/spirit/include/qi_nonterminal.hpp>
+#include <boost/spirit/include/qi.hpp>
 
 #include <string>
 #include <vector>
@@ -126,6 +125,33 @@ private:
     }
 };
 
+// One character that a plain test accepts; yields the character.
+struct CharTestParser : qi::primitive_parser<CharTestParser> {
+    bool (*test)(wchar_t) = nullptr;
+
+    template <typename Context, typename It>
+    struct attribute {
+        typedef wchar_t type;
+    };
+
+    template <typename It, typename Context, typename Skipper, typename Attribute>
+    bool parse(It& first, const It& last, Context&, const Skipper& skipper, Attribute& attr) const
+    {
+        It it = first;
+        qi::skip_over(it, last, skipper);
+        if (it == last || !test(*it))
+            return false;
+        boost::spirit::traits::assign_to(*it, attr);
+        first = ++it;
+        return true;
+    }
+
+    template <typename Context>
+    boost::spirit::info what(Context&) const { return boost::spirit::info("character"); }
+};
+using CharTestTerminal = boost::proto::terminal<CharTestParser>::type;
+CharTestTerminal charTest(bool (*test)(wchar_t));
+
 // A grammar terminal holding a capture by value, so that actions and operators apply to it.
 using CaptureTerminal = boost::proto::terminal<CaptureParser>::type;
 
@@ -143,10 +169,15 @@ struct RegisterVariableAction {
     bool isArray;
     std::wstring context;
 
+    // A character test that fails after skipping blanks leaves the position behind them, so
+    // the raw text of a name can end in blanks that belong to no character of it.
     template <typename Context>
     void operator()(const std::wstring& name, Context&, bool&) const
     {
-        status->registerVariable(name, usage, isArray, context);
+        std::wstring::size_type end = name.size();
+        while (end > 0 && isBlank(name[end - 1]))
+            --end;
+        status->registerVariable(name.substr(0, end), usage, isArray, context);
     }
 };
 
