@@ -1,0 +1,6 @@
+#include "tokeniser/tokeniser.h"
+
+int main(int argc, char** argv)
+{
+    return pelquaneMain(argc, argv);
+}
