@@ -8,4 +8,6 @@ struct AssignmentRules {
     Rule st_next;
     Rule str_assign;
     Rule num_assign;
+    // One loop variable named after NEXT, registered as read.
+    Rule next_variable;
 };
