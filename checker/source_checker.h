@@ -1,0 +1,19 @@
+// Turns the decoded text of one source file into one parse per line.
+#pragma once
+#include "checker/parser_status.h"
+
+#include <map>
+#include <string>
+
+struct SourceChecker {
+    // Full-width and typographic forms to ASCII, and CR LF to LF; filled once.
+    std::map<std::wstring, std::wstring> replacements;
+
+    SourceChecker();
+
+    // Replaces every occurrence of `from`, left to right; replaced text is not scanned again.
+    static void replaceAll(std::wstring& s, const std::wstring& from, const std::wstring& to);
+
+    // Checks every line and then the whole program; true when no error was stored.
+    bool check(const std::wstring& text, ParserStatus& status) const;
+};

@@ -1,0 +1,6 @@
+// Vellisk's driver: command line, check, report, tape image and exit status.
+#pragma once
+
+// Returns the exit status: 0 clean (or usage and version), -1 errors or a bad command line,
+// 1 when the tape image cannot be written.
+int velliskMain(int argc, char** argv);
