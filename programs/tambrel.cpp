@@ -1,0 +1,6 @@
+#include "tapeconv/converter_driver.h"
+
+int main(int argc, char** argv)
+{
+    return tambrelMain(argc, argv);
+}
