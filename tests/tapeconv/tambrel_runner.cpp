@@ -122,7 +122,7 @@ Bytes basicLine(int number, const Bytes& body)
 Bytes monitorTape(const std::string& name, std::uint16_t length, std::size_t marks, std::size_t syncs)
 {
     Bytes tape = repeat(0x9C, marks) + repeat(0xAF, syncs);
-    tape += "\x00\xC0";  // load address
+    tape += Bytes("\x00\xC0", 2);  // load address
     tape += static_cast<char>(length & 0xFF);
     tape += static_cast<char>(length >> 8);
     Bytes nameBytes = name.substr(0, 2);
