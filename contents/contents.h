@@ -9,3 +9,14 @@
 // statement being parsed and the line ranges of the options ask; `rule` is the numeric
 // expression rule for numbers written inside music and speech strings.
 bool checkStringContents(const std::wstring& text, ParserStatus& status, const Rule& rule);
+
+// Checks a text as music macro language; "=expression;" arguments are parsed with `rule`.
+// An expectation failure inside such an expression is not caught: it fails the whole line.
+bool checkPlay(const std::wstring& text, ParserStatus& status, const Rule& rule);
+
+// Checks a text as TALK speech; the text after ":" goes to checkPlay with `rule`.
+bool checkTalk(const std::wstring& text, ParserStatus& status, const Rule& rule);
+
+// Stores an error of the given kind whose format has one placeholder, filled with the
+// checked text upper-cased.
+void storeContentError(ParserStatus& status, int kind, const wchar_t* format, const std::wstring& text);
