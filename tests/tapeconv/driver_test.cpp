@@ -1,0 +1,297 @@
+// Whole runs: command line, file names, settings file and the faulty runs.
+#include "tambrel_runner.h"
+
+#include "console/console.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+const std::string usage =
+    "Usage: Tambrel ファイル名 [オプション]\n"
+    "オプション:\n"
+    "  -h [ --help ]         ヘルプを表示\n"
+    "  -v [ --version ]      バージョンを表示\n"
+    "  -u [ --utf8 ]         出力をUTF-8でエンコード\n"
+    "  -s [ --store ]        実行時の設定を保存\n"
+    "  -r [ --restore ]      保存された設定で実行\n";
+
+TEST(CommandLine, RefusedAndInformativeCommandLines)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+    };
+    const std::string banner = "=== Tambrel2 ===\n";
+    const Case cases[] = {
+        {{"-u"}, 0, banner + usage},
+        {{"-u", "--help", "t.raw"}, 0, banner + usage},
+        {{"-u", "-h"}, 0, banner + usage},
+        // Rejected by the option parser: usage, but a failure status; not yet in UTF-8.
+        {{"-u", "--bogus", "t.raw"}, 255, banner + usage},
+        {{"-u", "t.raw", "other.raw"}, 255, banner + "ファイル名は１つのみ指定可能です。"},
+        {{"-u", "-s", "-r", "t.raw"}, 255, banner + "--store と --restore オプションは同時に使用できません。\n"},
+        {{"-u", "-r", "t.raw"}, 255, banner + "queltparams.txt が見つかりません。\n"},
+        {{"--version"}, 0, banner + "Tambrel ver.2.3\nRaw tape image to Quelt container converter\n"
+                                    "Written by the Tambrel developers\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.size() > 1 ? c.args[1] : c.args[0]);
+        TempDir dir;
+        dir.write("t.raw", "abc");
+        RunResult run = runTambrel(dir, c.args, "0\n0\n");
+        EXPECT_EQ(run.status, c.status);
+        if (c.args.size() > 1 && c.args[1] == "--bogus") {
+            utf8Output = false;
+            EXPECT_EQ(run.out, banner + toConsole(usage));
+        } else {
+            EXPECT_EQ(run.out, c.out);
+        }
+        EXPECT_FALSE(dir.exists("t.quelt"));
+        EXPECT_FALSE(dir.exists("queltparams.txt"));
+    }
+}
+
+TEST(CommandLine, ConsoleTextIsShiftJisWithoutTheSwitch)
+{
+    TempDir dir;
+    dir.write("t.raw", "abc");
+    RunResult run = runTambrel(dir, {"t.raw"}, "0\n0\n");
+    EXPECT_EQ(run.status, 0);
+    utf8Output = false;
+    EXPECT_EQ(run.out, "=== Tambrel2 ===\n"
+                           + toConsole("'t.raw'の変換を開始します。\n" + autoStartPrompt() + menuText(0, 3) + doneText()));
+    EXPECT_EQ(run.out.substr(17, 7), "'t.raw'");
+}
+
+TEST(CommandLine, StoredAnswersSurviveAMistypedCommand)
+{
+    const std::vector<std::string> mistakes[] = {
+        {"-s", "a.raw", "b.raw"},
+        {"-s", "-r", "a.raw"},
+        {"-s", "--bogus", "a.raw"},
+        {"-s", "a.quelt"},
+    };
+    for (const auto& args : mistakes) {
+        SCOPED_TRACE(args.back());
+        TempDir dir;
+        dir.write("queltparams.txt", "0\n2\n0\n");
+        dir.write("a.quelt", "precious");
+        runTambrel(dir, args, "");
+        EXPECT_EQ(dir.read("queltparams.txt"), "0\n2\n0\n");
+        EXPECT_EQ(dir.read("a.quelt"), "precious");
+    }
+}
+
+TEST(FileNames, ContainerIsWrittenNextToTheInput)
+{
+    struct Case {
+        std::string input;
+        std::string output;
+    };
+    const Case cases[] = {
+        {"tape.raw", "tape.quelt"},
+        {"a.b.c", "a.b.quelt"},
+        {"noext", "noext.quelt"},
+        {"dir.x/tape", "dir.x/tape.quelt"},
+        {"dir.x/tape.cas", "dir.x/tape.quelt"},
+        {".tape", ".tape.quelt"},
+        {"dir/.tape", "dir/.tape.quelt"},
+        {"tape.", "tape.quelt"},
+        {"tape.quelt.raw", "tape.quelt.quelt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        TempDir dir;
+        dir.write(c.input, "abc");
+        RunResult run = runTambrel(dir, {"-u", c.input}, "0\n1\n\n");
+        EXPECT_EQ(run.status, 0);
+        Container container = readContainer(dir.read(c.output));
+        ASSERT_TRUE(container.wellFormed);
+        EXPECT_EQ(container.data, "abc");
+        EXPECT_EQ(dir.read(c.input), "abc");
+    }
+}
+
+TEST(FileNames, InputThatWouldBeItsOwnOutputIsRefused)
+{
+    for (std::string name : {"tape.quelt", "dir/x.quelt"}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        Bytes tape = basicTape("P", "");
+        dir.write(name, tape);
+        RunResult run = runTambrel(dir, {"-u", name}, "0\n2\n0\n");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "=== Tambrel2 ===\n");
+        EXPECT_EQ(run.err, "Tambrel2: 入力ファイルと出力ファイルが同じです '" + name + "'\n");
+        EXPECT_EQ(dir.read(name), tape);
+    }
+}
+
+TEST(FileNames, MissingInputIsReportedAfterTheAutoStartQuestions)
+{
+    TempDir dir;
+    RunResult run = runTambrel(dir, {"-u", "none.raw"}, "0\n0\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, bannerAndStart("none.raw") + autoStartPrompt());
+    EXPECT_EQ(run.err, "Tambrel2: 入力ファイルが開けません 'none.raw'\n");
+    EXPECT_FALSE(dir.exists("none.quelt"));
+}
+
+TEST(FileNames, UnopenableAndUnwritableOutput)
+{
+    struct Case {
+        const char* what;
+        std::string target;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"output is a directory", "", "Tambrel2: 出力ファイルが開けません 't.quelt'\n"},
+        {"output device is full", "/dev/full", "Tambrel2: 出力ファイルに書き込めません 't.quelt'\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        dir.write("t.raw", "abc");
+        if (c.target.empty())
+            std::filesystem::create_directory(dir.path("t.quelt"));
+        else
+            std::filesystem::create_symlink(c.target, dir.path("t.quelt"));
+        RunResult run = runTambrel(dir, {"-u", "t.raw"}, "0\n1\n\n");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_EQ(run.out.find(doneText()), std::string::npos);
+    }
+}
+
+TEST(Settings, StoreThenRestoreReplaysTheSameRun)
+{
+    TempDir dir;
+    Bytes tape = basicTape("PROG", basicLine(10, "\x91")) + "raw-tail";
+    dir.write("t.raw", tape);
+    // A refused digit, auto-start with a command, BASIC, a refused raw size, raw of 3, QUIT.
+    Bytes answers = "7\n1\n5\n2\nRUN\\nLIST\n2\n1\nx\n3\n0\n";
+    RunResult stored = runTambrel(dir, {"-u", "-s", "t.raw"}, answers);
+    EXPECT_EQ(stored.status, 0);
+    EXPECT_EQ(dir.read("queltparams.txt"), answers);
+    Bytes container = dir.read("t.quelt");
+    ASSERT_TRUE(readContainer(container).wellFormed);
+    ASSERT_EQ(readContainer(container).blocks.size(), 3u);
+    std::filesystem::remove(dir.path("t.quelt"));
+
+    RunResult replayed = runTambrel(dir, {"-u", "-r", "t.raw"}, "");
+    EXPECT_EQ(replayed.status, 0);
+    EXPECT_EQ(dir.read("t.quelt"), container);
+    EXPECT_EQ(dir.read("queltparams.txt"), answers);
+
+    // The replay shows each answer after its question.
+    std::string prompt = autoStartPrompt();
+    std::string mode = "BASICモードを選んでください (1-6)>";
+    EXPECT_EQ(replayed.out.substr(0, bannerAndStart("t.raw").size() + 2 * prompt.size() + 4 + mode.size() + 2),
+              bannerAndStart("t.raw") + prompt + "7\n" + prompt + "1\n" + mode + "5\n");
+    EXPECT_NE(replayed.out.find("> RUN\\nLIST\n"), std::string::npos);
+    EXPECT_NE(replayed.out.find(rawSizePrompt() + "x\n入力が正しくありません。\n> 3\n"), std::string::npos);
+    long size = static_cast<long>(tape.size());
+    EXPECT_NE(replayed.out.find(menuText(size - 10, size) + "1\n"), std::string::npos);
+    EXPECT_NE(replayed.out.find(menuText(size - 7, size) + "0\n<< Block No.0 >>"), std::string::npos);
+    // Apart from the echoes the transcripts agree.
+    EXPECT_EQ(stored.out.size() + answers.size(), replayed.out.size());
+}
+
+TEST(Settings, ThreeAnswersOfTheSixCharacterTranscript)
+{
+    TempDir dir;
+    dir.write("t.raw", basicTape("P", basicLine(1, "\x80")));
+    RunResult stored = runTambrel(dir, {"-u", "--store", "t.raw"}, "0\n2\n0\n");
+    EXPECT_EQ(stored.status, 0);
+    EXPECT_EQ(dir.read("queltparams.txt"), "0\n2\n0\n");
+    Bytes container = dir.read("t.quelt");
+    RunResult replayed = runTambrel(dir, {"-u", "--restore", "t.raw"}, "9\n9\n");
+    EXPECT_EQ(replayed.status, 0);
+    EXPECT_EQ(dir.read("t.quelt"), container);
+}
+
+TEST(Settings, LongAnswersAreReadAndStoredWhole)
+{
+    TempDir dir;
+    dir.write("t.raw", repeat('x', 500));
+    Bytes command = repeat('A', 700) + "\\n" + repeat('B', 300);
+    Bytes rawSize = repeat(' ', 150) + "123";
+    Bytes answers = "1\n1\n1\n" + command + "\n1\n" + rawSize + "\n0\n";
+    RunResult stored = runTambrel(dir, {"-u", "-s", "t.raw"}, answers);
+    EXPECT_EQ(stored.status, 0);
+    EXPECT_EQ(dir.read("queltparams.txt"), answers);
+    Container c = readContainer(dir.read("t.quelt"));
+    ASSERT_TRUE(c.wellFormed);
+    EXPECT_EQ(c.command, repeat('A', 700) + "\x0D" + repeat('B', 300) + "\x0D");
+    ASSERT_EQ(c.blocks.size(), 1u);
+    EXPECT_EQ(c.blocks[0].size, 123u);
+
+    Bytes container = dir.read("t.quelt");
+    RunResult replayed = runTambrel(dir, {"-u", "-r", "t.raw"}, "");
+    EXPECT_EQ(replayed.status, 0);
+    EXPECT_EQ(dir.read("t.quelt"), container);
+}
+
+TEST(AnswersRunOut, DuringTheAutoStartQuestionsTheRunStops)
+{
+    const Bytes answers[] = {"", "1\n", "1\n3\n", "1\n3\n2\n", "9\n9\n9\n"};
+    for (const Bytes& given : answers) {
+        SCOPED_TRACE(given);
+        TempDir dir;
+        dir.write("t.raw", "abc");
+        RunResult run = runTambrel(dir, {"-u", "t.raw"}, given);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out.substr(run.out.size() - 49), "回答の入力が途中で終わりました。\n");
+        EXPECT_FALSE(dir.exists("t.quelt"));
+    }
+}
+
+TEST(AnswersRunOut, InTheBlockMenuTheContainerIsCompleted)
+{
+    struct Case {
+        const char* what;
+        Bytes answers;
+        std::size_t blocks;
+    };
+    Bytes tape = basicTape("P", basicLine(1, "\x80")) + "0123456789";
+    const Case cases[] = {
+        {"at the first menu", "0\n", 0},
+        {"after a recording", "0\n2\n", 2},
+        {"after unknown choices", "0\n2\n7\n8\n", 2},
+        {"at the raw size", "0\n2\n1\n", 2},
+        {"after refused raw sizes", "0\n2\n1\n0\n-1\n", 2},
+        {"a last answer without a line end", "0\n2\n1\n4", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        dir.write("t.raw", tape);
+        RunResult run = runTambrel(dir, {"-u", "t.raw"}, c.answers);
+        EXPECT_EQ(run.status, 0);
+        Container container = readContainer(dir.read("t.quelt"));
+        ASSERT_TRUE(container.wellFormed);
+        EXPECT_EQ(container.blocks.size(), c.blocks);
+        EXPECT_EQ(run.out.substr(run.out.size() - doneText().size()), doneText());
+    }
+}
+
+TEST(Restore, ShortSettingsFileStopsOrCompletes)
+{
+    TempDir dir;
+    dir.write("t.raw", basicTape("P", basicLine(1, "\x80")) + "tail");
+    dir.write("queltparams.txt", "0\n2\n");
+    RunResult run = runTambrel(dir, {"-u", "-r", "t.raw"}, "0\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(readContainer(dir.read("t.quelt")).blocks.size(), 2u);
+
+    dir.write("queltparams.txt", "1\n");
+    run = runTambrel(dir, {"-u", "-r", "t.raw"}, "5\n1\n\n0\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+} // namespace
