@@ -1,0 +1,163 @@
+// Normalisation and the line loop, over the real line grammar.
+#include "checker/source_checker.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Seen {
+    int kind;
+    int textLine;
+    int basicLine;
+    std::wstring text;
+    bool operator==(const Seen& o) const
+    {
+        return kind == o.kind && textLine == o.textLine && basicLine == o.basicLine && text == o.text;
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const Seen& s)
+{
+    return os << "{kind " << s.kind << ", text line " << s.textLine << ", BASIC line " << s.basicLine << "}";
+}
+
+std::vector<Seen> errorsOf(const std::wstring& text, bool* clean = nullptr)
+{
+    ParserStatus status;
+    const bool result = SourceChecker().check(text, status);
+    if (clean)
+        *clean = result;
+    std::vector<Seen> seen;
+    for (const Message& m : status.errors)
+        seen.push_back({m.kind, m.position.textLine, m.position.basicLine, m.text});
+    return seen;
+}
+
+std::wstring syntax(const std::wstring& line) { return L"シンタックスエラー[" + line + L"]"; }
+
+const wchar_t* const ascending = L"行番号が昇順になっていません";
+const wchar_t* const duplicate = L"行番号に重複があります";
+
+} // namespace
+
+TEST(Replacements, TheTableHasItsNinetySevenPairs)
+{
+    const SourceChecker checker;
+    EXPECT_EQ(checker.replacements.size(), 97u);
+    struct Pair {
+        std::wstring from;
+        std::wstring to;
+    };
+    const Pair pairs[] = {
+        {L"\r\n", L"\n"},   {L"\u2019", L"'"},  {L"\u201D", L"\""}, {L"\u3000", L" "},
+        {L"\u3014", L"["},  {L"\u3015", L"]"},  {L"\u301C", L"~"},  {L"\uFF01", L"!"},
+        {L"\uFF03", L"#"},  {L"\uFF06", L"&"},  {L"\uFF08", L"("},  {L"\uFF10", L"0"},
+        {L"\uFF21", L"A"},  {L"\uFF3B", L"["},  {L"\uFF3D", L"]"},  {L"\uFF3F", L"_"},
+        {L"\uFF41", L"a"},  {L"\uFF5D", L"}"},  {L"\uFFE5", L"\\"},
+    };
+    for (const Pair& p : pairs) {
+        ASSERT_TRUE(checker.replacements.count(p.from)) << std::hex << static_cast<int>(p.from[0]);
+        EXPECT_EQ(checker.replacements.at(p.from), p.to) << std::hex << static_cast<int>(p.from[0]);
+    }
+    for (const wchar_t* kept : {L"\uFF02", L"\uFF07", L"\uFF3C", L"\uFF40", L"\uFF5E", L"\r"})
+        EXPECT_FALSE(checker.replacements.count(kept)) << std::hex << static_cast<int>(kept[0]);
+}
+
+TEST(Replacements, ReplaceAllScansLeftToRightAndNeverRescans)
+{
+    struct Case {
+        std::wstring text;
+        std::wstring from;
+        std::wstring to;
+        std::wstring result;
+    };
+    const Case cases[] = {
+        {L"aXbXc", L"X", L"--", L"a--b--c"},
+        {L"aaa", L"a", L"aa", L"aaaaaa"},
+        {L"\r\r\n\n", L"\r\n", L"\n", L"\r\n\n"},
+        {L"abab", L"aba", L"x", L"xb"},
+        {L"", L"a", L"b", L""},
+        {L"abc", L"", L"x", L"abc"},
+        {L"xyz", L"xyz", L"", L""},
+    };
+    for (const Case& c : cases) {
+        std::wstring s = c.text;
+        SourceChecker::replaceAll(s, c.from, c.to);
+        EXPECT_EQ(s, c.result);
+    }
+}
+
+TEST(LineLoop, NormalisedTextAsTheParserSeesIt)
+{
+    // A line without a line number fails, and its message shows the line as it was parsed.
+    struct Case {
+        std::wstring line;
+        std::wstring shown;
+    };
+    const Case cases[] = {
+        {L"ＡＢＣａｂｃ０９", L"ABCABC09"},
+        {L"\uFF01\uFF03\uFF04\uFF05\uFF06\uFF08\uFF09\uFF0A\uFF0B\uFF0C\uFF0D\uFF0E\uFF0F", L"!#$%&()*+,-./"},
+        {L"\uFF1A\uFF1B\uFF1C\uFF1D\uFF1E\uFF1F\uFF20\uFF3B\uFF3D\uFF3E\uFF3F\uFF5B\uFF5C\uFF5D", L":;<=>?@[]^_{|}"},
+        {L"\u3000\u201D\u2019\u3014\u3015\uFFE5\u301C", L" \"'[]\\~"},
+        {L"\uFF02\uFF07\uFF3C\uFF40\uFF5E", L"\uFF02\uFF07\uFF3C\uFF40\uFF5E"},
+        {L"Goto Ｇｏｔｏ", L"GOTO GOTO"},
+        {L"a\rb", L"A\rB"},
+        {L"   ", L"   "},
+        {L"\t", L"\t"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(errorsOf(c.line), (std::vector<Seen>{{1, 1, -1, syntax(c.shown)}}));
+}
+
+TEST(LineLoop, RemarksColonsAndBareLineNumbers)
+{
+    struct Case {
+        std::wstring program;
+        std::vector<Seen> expected;
+    };
+    const Case cases[] = {
+        {L"", {}},
+        {L"\n\n", {}},
+        {L"10 rem a:b\n20 'x\n30 :\n40 ::'y:z\n50rem\n60 REM Ｂ\n70 :\t \n", {}},
+        {L"10 rem かなカナｶﾅ月π\n20 ' 「ー」", {}},
+        {L"10\n20 \t\n", {{1, 1, 10, syntax(L"10")}, {1, 2, 20, syntax(L"20 \t")}}},
+        {L"10 rem a`b", {{1, 1, 10, syntax(L"10 REM A`B")}}},
+        {L"rem a", {{1, 1, -1, syntax(L"REM A")}}},
+        {L"10 rem\n\n\n20 x", {{1, 4, 20, syntax(L"20 X")}}},
+        {L"10 rem\n20 rem\n20 rem\n5 rem",
+         {{4, 3, 20, ascending}, {4, 3, 20, duplicate}, {4, 4, 5, ascending}}},
+        {L"20 rem\n10", {{4, 2, 10, ascending}, {1, 2, 10, syntax(L"10")}}},
+        {L"10 rem\r20 rem", {{1, 1, 10, syntax(L"10 REM\r20 REM")}}},
+    };
+    for (const Case& c : cases) {
+        bool clean = false;
+        EXPECT_EQ(errorsOf(c.program, &clean), c.expected);
+        EXPECT_EQ(clean, c.expected.empty());
+    }
+}
+
+TEST(LineLoop, CrLfAndLfGiveTheSameResult)
+{
+    const std::wstring lf = L"10 rem\n\n30\n20 'a\nx\n";
+    std::wstring crlf;
+    for (wchar_t c : lf)
+        crlf += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
+    const std::vector<Seen> expected = {{1, 3, 30, syntax(L"30")}, {4, 4, 20, ascending}, {1, 5, -1, syntax(L"X")}};
+    EXPECT_EQ(errorsOf(lf), expected);
+    EXPECT_EQ(errorsOf(crlf), expected);
+}
+
+TEST(LineLoop, CountsEveryPhysicalLineAndRunsTheProgramChecks)
+{
+    ParserStatus status;
+    status.addLineReference(1000);  // as if a jump had been read: the program checks must see it
+    EXPECT_FALSE(SourceChecker().check(L"10 rem\n\n20 rem\n", status));
+    EXPECT_EQ(status.position.textLine, 4);
+    EXPECT_EQ(status.position.basicLine, -1);
+    EXPECT_EQ(status.definedLines, (std::set<int>{10, 20}));
+    ASSERT_EQ(status.errors.size(), 1u);
+    EXPECT_EQ(status.errors[0].kind, 3);
+}
