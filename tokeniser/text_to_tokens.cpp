@@ -266,9 +266,11 @@ void copyStringLiteral()
 }
 
 // After DATA: through the first ':' outside double quotes, or up to the line end.
+// A ':' right after the graphic prefix is the carrier of 時, not the end.
 void copyDataItem()
 {
     bool quoted = false;
+    bool afterPrefix = false;
     for (;;) {
         unsigned char c = nextChar();
         if (isLineEnd(c)) {
@@ -278,8 +280,9 @@ void copyDataItem()
         putByte(c);
         if (c == '"')
             quoted = !quoted;
-        else if (c == ':' && !quoted)
+        else if (c == ':' && !quoted && !afterPrefix)
             break;
+        afterPrefix = c == graphicPrefix;
     }
     commitCursor();
 }

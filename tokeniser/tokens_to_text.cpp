@@ -128,10 +128,12 @@ double readFloat()
     return decodeFloat5(bytes);
 }
 
-// Returns ':' when the item ends at a colon and the body goes on, 0 at the line end.
+// Returns ':' when the item ends at a colon and the body goes on, 0 at the line
+// end. A ':' right after the graphic prefix is the carrier of 時, not the end.
 int copyDataItem()
 {
     bool quoted = false;
+    bool afterPrefix = false;
     for (;;) {
         int b = readByte();
         if (b == 0) {
@@ -141,8 +143,9 @@ int copyDataItem()
         emitChar(b);
         if (b == '"')
             quoted = !quoted;
-        else if (b == ':' && !quoted)
+        else if (b == ':' && !quoted && !afterPrefix)
             return ':';
+        afterPrefix = b == graphicPrefix;
     }
 }
 

@@ -1,0 +1,260 @@
+// The programs as a user runs them: command lines, messages, exit status.
+#include "tests/tokeniser/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string pelquaneUsage = "Pelquane version 0.9 : usage\n  Pelquane [-56] infile outfile basfile\n";
+const std::string dusmorinUsage = "Dusmorin version 0.3 : usage\n  Dusmorin [-56] [-a] infile outfile\n";
+
+// "IN" and "OUT" in the arguments stand for the case's input and output files.
+struct ProgramCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    std::string expectedError;
+    std::string expectedOutput;  // the file left behind, when the case checks it
+};
+
+std::vector<std::string> withPaths(const std::vector<std::string>& args, const TempDir& dir)
+{
+    std::vector<std::string> out;
+    for (const std::string& a : args)
+        out.push_back(a == "IN" ? dir.file("in") : a == "OUT" ? dir.file("out") : a);
+    return out;
+}
+
+std::string expandPaths(std::string text, const TempDir& dir)
+{
+    for (const char* name : {"IN", "OUT"}) {
+        std::string::size_type at = text.find(std::string("<") + name + ">");
+        if (at != std::string::npos)
+            text.replace(at, std::string(name).size() + 2, dir.file(name == std::string("IN") ? "in" : "out"));
+    }
+    return text;
+}
+
+void runCase(const std::string& program, const ProgramCase& c, int expectedStatus)
+{
+    TempDir dir;
+    writeFile(dir.file("in"), c.input);
+    RunResult result = runProgram(program, withPaths(c.args, dir));
+    EXPECT_EQ(result.status, expectedStatus);
+    EXPECT_EQ(result.standardError, expandPaths(c.expectedError, dir));
+    if (!c.expectedOutput.empty()) {
+        EXPECT_EQ(hexDump(readFile(dir.file("out"))), hexDump(c.expectedOutput));
+    }
+}
+
+const std::string program = "10 A\n20 B\n";
+const std::string image5 = tapeImage("nm", tapeLine(10, "A") + tapeLine(20, "B"));
+
+const ProgramCase pelquaneFailures[] = {
+    {"NoArguments", {}, "", pelquaneUsage, ""},
+    {"TwoArguments", {"IN", "OUT"}, "", pelquaneUsage, ""},
+    {"BadModeSwitch", {"-7", "IN", "OUT", "nm"}, "", pelquaneUsage, ""},
+    {"CombinedModeSwitch", {"-56", "IN", "OUT", "nm"}, "", pelquaneUsage, ""},
+    {"TooManyArguments", {"-5", "IN", "OUT", "nm", "x"}, "", pelquaneUsage, ""},
+    {"MissingInput", {"IN-missing", "OUT", "nm"}, "", "Can't open input file IN-missing\n", ""},
+    {"UnwritableOutput", {"IN", "/nonexistent/dir/out", "nm"}, program,
+     "Can't open output file /nonexistent/dir/out\n", ""},
+    {"OutputIsTheInput", {"IN", "IN", "nm"}, program, "Output file is the input file <IN>\n", ""},
+    {"FullDisk", {"IN", "/dev/full", "nm"}, program, "Can't write output file /dev/full\n", ""},
+    {"IllegalCharacterOnTheFirstLine", {"IN", "OUT", "nm"}, "10 \x81\x39\n", "Illegal character found in next of 0\n",
+     tapeHeader("nm")},
+    {"IllegalCharacterAfterALine", {"IN", "OUT", "nm"}, "10 A\n20 \x81\x39\n",
+     "Illegal character found in next of 10\n", tapeHeader("nm") + tapeLine(10, "A")},
+    {"IllegalCharacterAfterAnEmptyLine", {"IN", "OUT", "nm"}, "10 A\n\n20 \x81\x39\n",
+     "Illegal character found in next of -1\n", ""},
+    {"NulByte", {"IN", "OUT", "nm"}, std::string("10 A\0B\n", 7), "Illegal character found in next of 0\n", ""},
+    {"LeadByteBeforeTheLineEnd", {"IN", "OUT", "nm"}, "10 A\x81\n", "Illegal character found in next of 0\n", ""},
+    {"LeadByteAtTheEndOfTheText", {"IN", "OUT", "nm"}, "10 A\x81", "Illegal character found in next of 0\n", ""},
+    {"UpperDoubleByteCharacter", {"IN", "OUT", "nm"}, "10 \"\xE0\x40\"\n", "Illegal character found in next of 0\n",
+     ""},
+    {"LineWithoutNumber", {"IN", "OUT", "nm"}, "PRINT\n", "Illegal line number found in -1\n", ""},
+    {"RepeatedLineNumber", {"IN", "OUT", "nm"}, "10 A\n10 B\n", "Illegal line number found in 10\n",
+     tapeHeader("nm") + tapeLine(10, "A")},
+    {"DescendingLineNumber", {"IN", "OUT", "nm"}, "10 A\n5 B\n", "Illegal line number found in 5\n", ""},
+    {"SecondLineZero", {"IN", "OUT", "nm"}, "0 A\n0 B\n", "Illegal line number found in 0\n", ""},
+    {"LineNumberAbove16Bits", {"IN", "OUT", "nm"}, "65536 A\n", "Illegal line number found in 65536\n", ""},
+    {"HugeLineNumber", {"IN", "OUT", "nm"}, "10 A\n99999999999 B\n", "Illegal line number found in 2147483647\n", ""},
+};
+
+class PelquaneFailure : public testing::TestWithParam<ProgramCase> {};
+
+TEST_P(PelquaneFailure, PrintsItsMessageAndEndsWithStatus1)
+{
+    runCase(PELQUANE_PATH, GetParam(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pelquane, PelquaneFailure, testing::ValuesIn(pelquaneFailures),
+                         [](const testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
+
+TEST(Pelquane, OutputIsTheInputThroughALink)
+{
+    TempDir dir;
+    writeFile(dir.file("in"), program);
+    ASSERT_EQ(symlink(dir.file("in").c_str(), dir.file("link").c_str()), 0);
+    RunResult result = runProgram(PELQUANE_PATH, {dir.file("in"), dir.file("link"), "nm"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.standardError, "Output file is the input file " + dir.file("link") + "\n");
+    EXPECT_EQ(readFile(dir.file("in")), program);
+}
+
+TEST(Pelquane, DirectoryIsNoInputFile)
+{
+    TempDir dir;
+    RunResult result = runProgram(PELQUANE_PATH, {dir.path, dir.file("out"), "nm"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.standardError, "Can't open input file " + dir.path + "\n");
+}
+
+TEST(Pelquane, ModeSwitches)
+{
+    struct ModeCase {
+        std::vector<std::string> switches;
+        int token;
+    } cases[] = {{{}, 0x95}, {{"-5"}, 0x95}, {{"-6"}, 0x91}};
+    for (const ModeCase& c : cases) {
+        TempDir dir;
+        writeFile(dir.file("in"), "10 PRINT\n");
+        std::vector<std::string> args = c.switches;
+        args.insert(args.end(), {dir.file("in"), dir.file("out"), "nm"});
+        RunResult result = runProgram(PELQUANE_PATH, args);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.standardError, "");
+        EXPECT_EQ(hexDump(readFile(dir.file("out"))), hexDump(tapeImage("nm", tapeLine(10, bytes({c.token})))));
+    }
+}
+
+TEST(Pelquane, OverwritesAnExistingImage)
+{
+    TempDir dir;
+    writeFile(dir.file("in"), program);
+    writeFile(dir.file("out"), std::string(1000, 'x'));
+    EXPECT_EQ(runProgram(PELQUANE_PATH, {dir.file("in"), dir.file("out"), "nm"}).status, 0);
+    EXPECT_EQ(readFile(dir.file("out")), image5);
+}
+
+const ProgramCase dusmorinFailures[] = {
+    {"NoArguments", {}, "", dusmorinUsage, ""},
+    {"OneArgument", {"IN"}, "", dusmorinUsage, ""},
+    {"UnknownOption", {"-x", "IN", "OUT"}, image5, dusmorinUsage, ""},
+    {"CombinedOptions", {"-56", "IN", "OUT"}, image5, dusmorinUsage, ""},
+    {"MissingInput", {"IN-missing", "OUT"}, "", "Can't open input file IN-missing\n", ""},
+    {"UnwritableOutput", {"IN", "/nonexistent/dir/out"}, image5, "Can't open output file /nonexistent/dir/out\n", ""},
+    {"OutputIsTheInput", {"-a", "IN", "IN"}, image5, "Output file is the input file <IN>\n", ""},
+    {"FullDisk", {"IN", "/dev/full"}, image5, "Can't write output file /dev/full\n", ""},
+    {"EmptyImage", {"-a", "IN", "OUT"}, "", "EOF reached 0\n", ""},
+    {"NoHeader", {"-a", "IN", "OUT"}, std::string(9, '\xD3') + "x" + std::string(9, '\xD3'), "EOF reached 0\n", ""},
+    {"CutInTheName", {"-a", "IN", "OUT"}, std::string(10, '\xD3') + "ab", "EOF reached 0\n", "Filename: ab"},
+    {"CutInALine", {"-a", "-6", "IN", "OUT"}, tapeHeader("nm") + tapeLine(10, "A") + bytes({0xFF, 0xFF, 20, 0, 'B'}),
+     "EOF reached 20\n", "Filename: nm    \r\n\r\n10 A\r\n20 B"},
+    {"CutInANumberToken", {"-a", "-6", "IN", "OUT"}, tapeHeader("nm") + bytes({0xFF, 0xFF, 30, 0, 0x1D, 0, 0}),
+     "EOF reached 30\n", ""},
+    {"CutBeforeTheEndLink", {"-a", "IN", "OUT"}, tapeHeader("nm") + tapeLine(10, "A") + std::string(1, '\0'),
+     "EOF reached 10\n", ""},
+};
+
+class DusmorinFailure : public testing::TestWithParam<ProgramCase> {};
+
+TEST_P(DusmorinFailure, PrintsItsMessageAndEndsWithStatus1)
+{
+    runCase(DUSMORIN_PATH, GetParam(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dusmorin, DusmorinFailure, testing::ValuesIn(dusmorinFailures),
+                         [](const testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
+
+TEST(Dusmorin, OutputIsTheInputLeavesTheImageUntouched)
+{
+    TempDir dir;
+    writeFile(dir.file("in"), image5);
+    EXPECT_EQ(runProgram(DUSMORIN_PATH, {dir.file("in"), dir.file("in")}).status, 1);
+    EXPECT_EQ(readFile(dir.file("in")), image5);
+}
+
+TEST(Dusmorin, OptionsMayRepeatAndTheLastModeCounts)
+{
+    // 0x91 is PRINT in mode 6 and ON in mode 5.
+    std::string image = tapeImage("nm", tapeLine(10, bytes({0x91})));
+    struct OptionCase {
+        std::vector<std::string> options;
+        std::string line;
+    } cases[] = {{{"-a"}, "10 ON"}, {{"-a", "-6"}, "10 PRINT"}, {{"-6", "-a", "-5", "-a"}, "10 ON"},
+                 {{"-5", "-6", "-a"}, "10 PRINT"}};
+    for (const OptionCase& c : cases) {
+        TempDir dir;
+        writeFile(dir.file("in"), image);
+        std::vector<std::string> args = c.options;
+        args.insert(args.end(), {dir.file("in"), dir.file("out")});
+        RunResult result = runProgram(DUSMORIN_PATH, args);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(readFile(dir.file("out")), "Filename: nm    \r\n\r\n" + c.line + "\r\n");
+    }
+}
+
+TEST(Dusmorin, ReadsAnImageFromAPipe)
+{
+    TempDir dir;
+    writeFile(dir.file("in"), image5);
+    std::string command = "cat '" + dir.file("in") + "' | '" DUSMORIN_PATH "' -a /dev/stdin '" + dir.file("out") + "'";
+    RunResult result = runProgram("/bin/sh", {"-c", command});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.standardError, "");
+    EXPECT_EQ(readFile(dir.file("out")), "Filename: nm    \r\n\r\n10 A\r\n20 B\r\n");
+}
+
+TEST(Programs, PelquaneThenDusmorin)
+{
+    TempDir dir;
+    writeFile(dir.file("in.bas"), "10 IF A THEN 100 ELSE 200 'x\n20 GO TO 10\n");
+    ASSERT_EQ(runProgram(PELQUANE_PATH, {"-6", dir.file("in.bas"), dir.file("out.p6"), "GAME"}).status, 0);
+    ASSERT_EQ(runProgram(DUSMORIN_PATH, {"-6", "-a", dir.file("out.p6"), dir.file("out.txt")}).status, 0);
+    EXPECT_EQ(readFile(dir.file("out.txt")),
+              "Filename: GAME  \r\n\r\n10 IF A THEN 100 ELSE 200 'x\r\n20 GOTO 10\r\n");
+}
+
+bool fileExists(const std::string& path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0;
+}
+
+#ifndef VELLISK_PATH
+#define VELLISK_PATH ""
+#endif
+
+// Vellisk writes its image with the same conversion, after its report, also
+// when the check found errors.
+TEST(Vellisk, WritesTheImageThatPelquaneWrites)
+{
+    if (!fileExists(VELLISK_PATH))
+        GTEST_SKIP() << "Vellisk is not built";
+    struct VelliskCase {
+        std::string text;
+        std::string modeSwitch;
+        std::string velliskMode;
+    } cases[] = {{"10 PRINT \"abc\":GOTO 10\n20 END\n", "-6", "6"},
+                 {"10 PRINT \"abc\":GOTO 10\n20 END\n", "-5", "5"},
+                 {"10 GOTO 30\n20 END\n", "-6", "6"}};
+    for (const VelliskCase& c : cases) {
+        TempDir dir;
+        writeFile(dir.file("in.bas"), c.text);
+        RunResult pelquane = runProgram(PELQUANE_PATH, {c.modeSwitch, dir.file("in.bas"), dir.file("p.p6"), "NAME"});
+        ASSERT_EQ(pelquane.status, 0);
+        RunResult vellisk = runProgram(
+            VELLISK_PATH, {"-b", c.velliskMode, "-o", dir.file("v.p6"), "-f", "NAME", dir.file("in.bas")});
+        EXPECT_NE(vellisk.status, 1) << vellisk.standardError;
+        EXPECT_EQ(hexDump(readFile(dir.file("v.p6"))), hexDump(readFile(dir.file("p.p6")))) << c.text;
+    }
+}
+
+} // namespace

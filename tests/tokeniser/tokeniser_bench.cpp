@@ -1,0 +1,52 @@
+// Times the conversion of a generated 10,000-line program both ways, in both modes.
+#include "tests/tokeniser/program_generator.h"
+#include "tests/tokeniser/test_support.h"
+#include "tokeniser/tokeniser.h"
+#include "tokeniser/tokens_to_text.h"
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+double secondsOf(void (*run)(const TempDir&, int), const TempDir& dir, int mode6)
+{
+    auto start = std::chrono::steady_clock::now();
+    run(dir, mode6);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void tokeniseRun(const TempDir& dir, int mode6)
+{
+    convertFile(mode6, dir.file("bench.bas"), dir.file("bench.p6"), "BENCH");
+}
+
+void listRun(const TempDir& dir, int mode6)
+{
+    listTapeImage(mode6 ? 6 : 5, true, dir.file("bench.p6"), dir.file("bench.txt"));
+}
+
+} // namespace
+
+int main()
+{
+    const int lines = 10000;
+    const int repeats = 5;
+    for (int mode6 = 0; mode6 <= 1; ++mode6) {
+        std::mt19937 rng(20261221u + mode6);
+        TempDir dir;
+        std::string text = generateProgram(rng, mode6 != 0, lines);
+        writeFile(dir.file("bench.bas"), text);
+        double best[2] = {1e9, 1e9};
+        for (int i = 0; i < repeats; ++i) {
+            best[0] = std::min(best[0], secondsOf(tokeniseRun, dir, mode6));
+            best[1] = std::min(best[1], secondsOf(listRun, dir, mode6));
+        }
+        std::printf("mode %d: %d lines, %zu text bytes, %zu image bytes, %zu listing bytes\n", mode6 ? 6 : 5, lines,
+                    text.size(), readFile(dir.file("bench.p6")).size(), readFile(dir.file("bench.txt")).size());
+        std::printf("  tokenise (Pelquane): %.1f ms   list (Dusmorin -a): %.1f ms   (best of %d)\n", best[0] * 1e3,
+                    best[1] * 1e3, repeats);
+    }
+    return 0;
+}
