@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -223,12 +224,26 @@ void fillLookAhead()
     }
 }
 
+// The positions of a table's entries by their first byte, in search order: only
+// those can match, so the first match among them is the table's first match.
+struct KeywordIndex {
+    std::array<std::vector<int>, 256> byFirstByte;
+};
+
+KeywordIndex indexKeywords(const KeywordEntry* table)
+{
+    KeywordIndex index;
+    for (int i = 0; table[i].text; ++i)
+        index.byFirstByte[static_cast<unsigned char>(table[i].text[0])].push_back(i);
+    return index;
+}
+
 // Position of the first entry whose text begins the look-ahead, or -1. On a
 // match the keyword is consumed.
-int findKeyword(const KeywordEntry* table)
+int findKeyword(const KeywordEntry* table, const KeywordIndex& index)
 {
     fillLookAhead();
-    for (int i = 0; table[i].text; ++i) {
+    for (int i : index.byFirstByte[state.lookAhead[0]]) {
         std::size_t length = std::strlen(table[i].text);
         if (std::memcmp(table[i].text, state.lookAhead.data(), length) == 0) {
             advanceCursor(static_cast<int>(length));
@@ -240,13 +255,15 @@ int findKeyword(const KeywordEntry* table)
 
 int matchKeywordMode5()
 {
-    int i = findKeyword(mode5KeywordTable);
+    static const KeywordIndex index = indexKeywords(mode5KeywordTable);
+    int i = findKeyword(mode5KeywordTable, index);
     return i < 0 ? 0 : mode5KeywordTable[i].token;
 }
 
 int matchKeywordMode6()
 {
-    return findKeyword(mode6KeywordTable);
+    static const KeywordIndex index = indexKeywords(mode6KeywordTable);
+    return findKeyword(mode6KeywordTable, index);
 }
 
 // After the opening double quote: through the closing one, or up to the line end.
