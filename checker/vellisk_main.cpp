@@ -1,6 +1,7 @@
 #include "checker/vellisk_main.h"
 
 #include "checker/parser_status.h"
+#include "checker/report.h"
 #include "checker/source_checker.h"
 #include "console/babel.h"
 #include "console/console.h"
@@ -123,45 +124,6 @@ bool readWholeFile(const std::string& path, std::string& bytes)
     return !failed;
 }
 
-void printLineNumbers(const std::map<LinePos, std::wstring, TextLineOrder>& uses)
-{
-    for (const auto& use : uses)
-        std::cout << use.first.basicLine << ' ';
-}
-
-void printVariableList(const ParserStatus& status)
-{
-    printLine("変数一覧: ");
-    printLine("変数名: [ 代入行番号リスト ][ 参照行番号リスト ] ");
-    for (const auto& identity : status.variables)
-        for (const auto& name : identity.second) {
-            std::cout << wideToConsole(upperCaseAscii(identity.first)) << toConsole(":\t[ ");
-            printLineNumbers(name.second.assignments);
-            std::cout << toConsole("][ ");
-            printLineNumbers(name.second.references);
-            std::cout << toConsole("]") << std::endl;
-        }
-}
-
-void printMessage(const Message& message)
-{
-    std::cout << toConsole("テキスト行:") << message.position.textLine << toConsole(" BASIC行:");
-    if (message.position.basicLine == -1)
-        std::cout << toConsole("N/A");
-    else
-        std::cout << message.position.basicLine;
-    std::cout << ' ' << wideToConsole(message.text) << std::endl;
-}
-
-void printSection(const char* heading, const std::vector<Message>& messages)
-{
-    if (messages.empty())
-        return;
-    printLine(heading);
-    for (const Message& message : messages)
-        printMessage(message);
-}
-
 // Writing the image over its own source would destroy the program.
 bool isSameFile(const std::string& a, const std::string& b)
 {
@@ -210,9 +172,8 @@ int checkFile(const po::variables_map& map, ParserStatus& status)
     const SourceChecker checker;
     const bool clean = checker.check(text, status);
     if (map.count("list-variables"))
-        printVariableList(status);
-    printSection("エラー:", status.errors);
-    printSection("警告:", status.warnings);
+        printVariableList(std::cout, status);
+    printMessages(std::cout, status);
     printLine("Ok");
     if (!clean)
         success = false;

@@ -1,0 +1,11 @@
+// The report of one check, in the console encoding: variable list, errors and warnings.
+#pragma once
+#include "checker/parser_status.h"
+
+#include <ostream>
+
+// Each identity with each of its names: the BASIC lines of its assignments and references.
+void printVariableList(std::ostream& out, const ParserStatus& status);
+
+// "エラー:" and "警告:" with one line per message, each section only when it has messages.
+void printMessages(std::ostream& out, const ParserStatus& status);
