@@ -139,6 +139,14 @@ TEST(LineLoop, RemarksColonsAndBareLineNumbers)
     }
 }
 
+TEST(LineLoop, AFailureInsideAReCheckIsTheLinesOneSyntaxError)
+{
+    // The right side of an assignment is re-checked on its own: a missing operand there is an
+    // expectation failure that leaves the whole line; a mere mismatch is a partial error.
+    EXPECT_EQ(errorsOf(L"10 a=1+\n20 a=1)\n30 a=2"),
+              (std::vector<Seen>{{1, 1, 10, syntax(L"10 A=1+")}, {2, 2, 20, L"部分シンタックスエラー[1)]"}}));
+}
+
 TEST(LineLoop, CrLfAndLfGiveTheSameResult)
 {
     const std::wstring lf = L"10 rem\n\n30\n20 'a\nx\n";

@@ -276,6 +276,22 @@ TEST(VelliskRun, UndecodableBytesFailTheirLineOnly)
                        "テキスト行:4 BASIC行:40 シンタックスエラー[40]\n"
                        "テキスト行:5 BASIC行:50 シンタックスエラー[50 REM \uFFFD]\n"
                        "Ok\n");
+
+    // Shift_JIS has no U+FFFD: the console substitutes it and prints the rest of the line.
+    RunResult shiftJis = vellisk({"undecodable.bas"}, FIXTURE_DIR);
+    for (const char* tail : {"10 REM A?B]\n", "20 REM C?D]\n", "30 REM E?F]\n", "50 REM ?]\nOk\n"})
+        EXPECT_NE(shiftJis.out.find(tail), std::string::npos) << tail;
+}
+
+TEST(VelliskRun, LongLinesAreReportedWhole)
+{
+    Scratch scratch;
+    const std::string remark(5000, 'q');
+    const fs::path file = scratch.file("long.bas", "10 rem " + remark + "`\n20 rem " + remark + "\n");
+    RunResult run = vellisk({file.string()});
+    EXPECT_EQ(run.status, 255);
+    EXPECT_EQ(run.out, sjis(L"解析中: ") + file.string() + "\n" + sjis(L"エラー:\nテキスト行:1 BASIC行:10 シンタックスエラー[") +
+                           "10 REM " + std::string(5000, 'Q') + "`]\nOk\n");
 }
 
 TEST(VelliskRun, CleanProgramsEndWithStatusZero)
@@ -349,6 +365,17 @@ TEST(VelliskRun, TapeImageMatchesPelquane)
     }
 }
 #endif
+
+TEST(VelliskRun, AnUnwritableImageEndsWithStatusOneAfterTheReport)
+{
+    Scratch scratch;
+    const fs::path source = scratch.file("p.bas", "10 rem\n");
+    const std::string image = (scratch.dir / "missing-folder" / "p.cas").string();
+    RunResult run = vellisk({"-u", "-o", image, source.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "解析中: " + source.string() + "\nOk\nテープイメージ出力: " + image + "\n");
+    EXPECT_NE(run.err.find(image), std::string::npos) << run.err;
+}
 
 TEST(VelliskRun, OutputModeOtherThanFiveOrSixWritesNothing)
 {
