@@ -8,7 +8,7 @@ namespace {
 const Bytes emptyTrailer = Bytes("P6\x02\x00\x00\x00\x00\x00\x00\x00\x00", 11);
 const Bytes zeroTotal = repeat(0x00, 4);
 
-TEST(Container, RunWithoutBlocksHoldsOnlyTheTrailer)
+TEST(TambrelContainer, RunWithoutBlocksHoldsOnlyTheTrailer)
 {
     struct Case {
         const char* what;
@@ -30,7 +30,7 @@ TEST(Container, RunWithoutBlocksHoldsOnlyTheTrailer)
     }
 }
 
-TEST(Container, DefaultAutoStartCommand)
+TEST(TambrelContainer, DefaultAutoStartCommand)
 {
     TempDir dir;
     dir.write("tape.raw", basicTape("PROG", ""));
@@ -46,7 +46,7 @@ TEST(Container, DefaultAutoStartCommand)
                            + menuText(0, 27) + doneText());
 }
 
-TEST(Container, OutOfRangeDigitsAreAskedAgain)
+TEST(TambrelContainer, OutOfRangeDigitsAreAskedAgain)
 {
     TempDir dir;
     dir.write("tape.raw", basicTape("PROG", ""));
@@ -66,7 +66,7 @@ TEST(Container, OutOfRangeDigitsAreAskedAgain)
               bannerAndStart("tape.raw").size());
 }
 
-TEST(Container, CommandEscapes)
+TEST(TambrelContainer, CommandEscapes)
 {
     struct Case {
         Bytes answer;
@@ -92,7 +92,7 @@ TEST(Container, CommandEscapes)
     }
 }
 
-TEST(Container, BadEscapeEndsTheRunBeforeAnythingIsWritten)
+TEST(TambrelContainer, BadEscapeEndsTheRunBeforeAnythingIsWritten)
 {
     struct Case {
         Bytes answer;
@@ -115,7 +115,7 @@ TEST(Container, BadEscapeEndsTheRunBeforeAnythingIsWritten)
     }
 }
 
-TEST(Container, BasicTapeGivesHeaderAndProgramBlocks)
+TEST(TambrelContainer, BasicTapeGivesHeaderAndProgramBlocks)
 {
     TempDir dir;
     Bytes lines = basicLine(10, "\x91 \"HI\"") + basicLine(20, "\x80");

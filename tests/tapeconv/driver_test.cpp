@@ -19,7 +19,7 @@ const std::string usage =
     "  -s [ --store ]        実行時の設定を保存\n"
     "  -r [ --restore ]      保存された設定で実行\n";
 
-TEST(CommandLine, RefusedAndInformativeCommandLines)
+TEST(TambrelCommandLine, RefusedAndInformativeCommandLines)
 {
     struct Case {
         std::vector<std::string> args;
@@ -56,7 +56,7 @@ TEST(CommandLine, RefusedAndInformativeCommandLines)
     }
 }
 
-TEST(CommandLine, ConsoleTextIsShiftJisWithoutTheSwitch)
+TEST(TambrelCommandLine, ConsoleTextIsShiftJisWithoutTheSwitch)
 {
     TempDir dir;
     dir.write("t.raw", "abc");
@@ -68,7 +68,7 @@ TEST(CommandLine, ConsoleTextIsShiftJisWithoutTheSwitch)
     EXPECT_EQ(run.out.substr(17, 7), "'t.raw'");
 }
 
-TEST(CommandLine, StoredAnswersSurviveAMistypedCommand)
+TEST(TambrelCommandLine, StoredAnswersSurviveAMistypedCommand)
 {
     const std::vector<std::string> mistakes[] = {
         {"-s", "a.raw", "b.raw"},
@@ -87,7 +87,7 @@ TEST(CommandLine, StoredAnswersSurviveAMistypedCommand)
     }
 }
 
-TEST(FileNames, ContainerIsWrittenNextToTheInput)
+TEST(TambrelFileNames, ContainerIsWrittenNextToTheInput)
 {
     struct Case {
         std::string input;
@@ -117,7 +117,7 @@ TEST(FileNames, ContainerIsWrittenNextToTheInput)
     }
 }
 
-TEST(FileNames, InputThatWouldBeItsOwnOutputIsRefused)
+TEST(TambrelFileNames, InputThatWouldBeItsOwnOutputIsRefused)
 {
     for (std::string name : {"tape.quelt", "dir/x.quelt"}) {
         SCOPED_TRACE(name);
@@ -132,7 +132,7 @@ TEST(FileNames, InputThatWouldBeItsOwnOutputIsRefused)
     }
 }
 
-TEST(FileNames, MissingInputIsReportedAfterTheAutoStartQuestions)
+TEST(TambrelFileNames, MissingInputIsReportedAfterTheAutoStartQuestions)
 {
     TempDir dir;
     RunResult run = runTambrel(dir, {"-u", "none.raw"}, "0\n0\n");
@@ -142,7 +142,7 @@ TEST(FileNames, MissingInputIsReportedAfterTheAutoStartQuestions)
     EXPECT_FALSE(dir.exists("none.quelt"));
 }
 
-TEST(FileNames, UnopenableAndUnwritableOutput)
+TEST(TambrelFileNames, UnopenableAndUnwritableOutput)
 {
     struct Case {
         const char* what;
@@ -168,7 +168,7 @@ TEST(FileNames, UnopenableAndUnwritableOutput)
     }
 }
 
-TEST(Settings, StoreThenRestoreReplaysTheSameRun)
+TEST(TambrelSettings, StoreThenRestoreReplaysTheSameRun)
 {
     TempDir dir;
     Bytes tape = basicTape("PROG", basicLine(10, "\x91")) + "raw-tail";
@@ -202,7 +202,7 @@ TEST(Settings, StoreThenRestoreReplaysTheSameRun)
     EXPECT_EQ(stored.out.size() + answers.size(), replayed.out.size());
 }
 
-TEST(Settings, ThreeAnswersOfTheSixCharacterTranscript)
+TEST(TambrelSettings, ThreeAnswersOfTheSixCharacterTranscript)
 {
     TempDir dir;
     dir.write("t.raw", basicTape("P", basicLine(1, "\x80")));
@@ -215,7 +215,7 @@ TEST(Settings, ThreeAnswersOfTheSixCharacterTranscript)
     EXPECT_EQ(dir.read("t.quelt"), container);
 }
 
-TEST(Settings, LongAnswersAreReadAndStoredWhole)
+TEST(TambrelSettings, LongAnswersAreReadAndStoredWhole)
 {
     TempDir dir;
     dir.write("t.raw", repeat('x', 500));
@@ -237,7 +237,7 @@ TEST(Settings, LongAnswersAreReadAndStoredWhole)
     EXPECT_EQ(dir.read("t.quelt"), container);
 }
 
-TEST(AnswersRunOut, DuringTheAutoStartQuestionsTheRunStops)
+TEST(TambrelAnswersRunOut, DuringTheAutoStartQuestionsTheRunStops)
 {
     const Bytes answers[] = {"", "1\n", "1\n3\n", "1\n3\n2\n", "9\n9\n9\n"};
     for (const Bytes& given : answers) {
@@ -251,7 +251,7 @@ TEST(AnswersRunOut, DuringTheAutoStartQuestionsTheRunStops)
     }
 }
 
-TEST(AnswersRunOut, InTheBlockMenuTheContainerIsCompleted)
+TEST(TambrelAnswersRunOut, InTheBlockMenuTheContainerIsCompleted)
 {
     struct Case {
         const char* what;
@@ -280,7 +280,7 @@ TEST(AnswersRunOut, InTheBlockMenuTheContainerIsCompleted)
     }
 }
 
-TEST(Restore, ShortSettingsFileStopsOrCompletes)
+TEST(TambrelRestore, ShortSettingsFileStopsOrCompletes)
 {
     TempDir dir;
     dir.write("t.raw", basicTape("P", basicLine(1, "\x80")) + "tail");

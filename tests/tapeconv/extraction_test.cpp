@@ -19,7 +19,7 @@ Taken convert(const Bytes& tape, const Bytes& answers)
     return taken;
 }
 
-TEST(BasicExtraction, HeaderAlwaysHasTenMarks)
+TEST(TambrelBasicExtraction, HeaderAlwaysHasTenMarks)
 {
     Bytes lines = basicLine(100, "\x91\x22" "A\x22");
     for (std::size_t run : {1u, 8u, 10u, 12u}) {
@@ -36,7 +36,7 @@ TEST(BasicExtraction, HeaderAlwaysHasTenMarks)
     }
 }
 
-TEST(BasicExtraction, ProgramBlockEndsAtTheTenthZeroInARow)
+TEST(TambrelBasicExtraction, ProgramBlockEndsAtTheTenthZeroInARow)
 {
     // A run of nine zeros does not end the program block.
     Bytes lines = basicLine(1, "A" + repeat(0, 9) + "B") + basicLine(2, "\x1D" + repeat(0, 5) + "\x81");
@@ -48,7 +48,7 @@ TEST(BasicExtraction, ProgramBlockEndsAtTheTenthZeroInARow)
     EXPECT_NE(t.run.out.find("BASICの記録が見つかりません。\n"), std::string::npos);
 }
 
-TEST(Extraction, RecordingsCountTheirIds)
+TEST(TambrelExtraction, RecordingsCountTheirIds)
 {
     Bytes basic = basicTape("ONE", basicLine(10, "\x80"));
     Bytes monitor = monitorTape("MC", 3);
@@ -68,7 +68,7 @@ TEST(Extraction, RecordingsCountTheirIds)
     EXPECT_EQ(t.container.data, basic.substr(0, basic.size() - 2) + monitor + "rest" + hex + "tail");
 }
 
-TEST(MonitorExtraction, HeaderIsNormalisedAndDataIsLengthPlusSeven)
+TEST(TambrelMonitorExtraction, HeaderIsNormalisedAndDataIsLengthPlusSeven)
 {
     struct Case {
         std::size_t marks, syncs;
@@ -98,7 +98,7 @@ TEST(MonitorExtraction, HeaderIsNormalisedAndDataIsLengthPlusSeven)
     }
 }
 
-TEST(IntelHexExtraction, BlockRunsFromMarkToEndMark)
+TEST(TambrelIntelHexExtraction, BlockRunsFromMarkToEndMark)
 {
     // A line of sixteen '0' without the end mark after it moves the next check one byte on.
     Bytes falseEnd = "\x9C" + repeat(0x55, 8) + repeat('0', 16) + "X" + repeat('.', 29) + repeat('0', 16) + "\x1A";
@@ -113,7 +113,7 @@ TEST(IntelHexExtraction, BlockRunsFromMarkToEndMark)
     }
 }
 
-TEST(RawExtraction, SizeAnswers)
+TEST(TambrelRawExtraction, SizeAnswers)
 {
     struct Case {
         const char* what;

@@ -12,7 +12,7 @@ Container convertTape(const TempDir& dir, const Bytes& tape, const Bytes& answer
     return readContainer(dir.read("t.quelt"));
 }
 
-TEST(EndOfTape, RecordingNotFoundRecordsNothingAndTheMenuGoesOn)
+TEST(TambrelEndOfTape, RecordingNotFoundRecordsNothingAndTheMenuGoesOn)
 {
     struct Case {
         const char* what;
@@ -55,7 +55,7 @@ TEST(EndOfTape, RecordingNotFoundRecordsNothingAndTheMenuGoesOn)
     }
 }
 
-TEST(EndOfTape, FailedSearchAtTheStartEndsTheMenu)
+TEST(TambrelEndOfTape, FailedSearchAtTheStartEndsTheMenu)
 {
     TempDir dir;
     RunResult run;
@@ -67,7 +67,7 @@ TEST(EndOfTape, FailedSearchAtTheStartEndsTheMenu)
                            + "BASICの記録が見つかりません。\n" + doneText());
 }
 
-TEST(EndOfTape, CutMonitorDataRecordsOnlyWhatIsThere)
+TEST(TambrelEndOfTape, CutMonitorDataRecordsOnlyWhatIsThere)
 {
     Bytes recording = monitorTape("MC", 100);
     for (std::size_t cut : {1u, 50u, 106u}) {
@@ -84,7 +84,7 @@ TEST(EndOfTape, CutMonitorDataRecordsOnlyWhatIsThere)
     }
 }
 
-TEST(EndOfTape, EmptyTape)
+TEST(TambrelEndOfTape, EmptyTape)
 {
     for (char kind : {'1', '2', '3', '4'}) {
         SCOPED_TRACE(kind);
@@ -98,7 +98,7 @@ TEST(EndOfTape, EmptyTape)
     }
 }
 
-TEST(BlockLimit, TheContainerHoldsAtMost255Blocks)
+TEST(TambrelBlockLimit, TheContainerHoldsAtMost255Blocks)
 {
     struct Case {
         const char* what;

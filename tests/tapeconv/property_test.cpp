@@ -118,7 +118,7 @@ void expectConsistent(const Container& container)
     EXPECT_EQ(sum, container.trailerOffset);
 }
 
-TEST(RandomRuns, BlockSizesAddUpToTheTrailerAndReplaysAgree)
+TEST(TambrelRandomRuns, BlockSizesAddUpToTheTrailerAndReplaysAgree)
 {
     const int runs = 150;
     int containers = 0;
