@@ -5,6 +5,7 @@
 
 #include <boost/program_options.hpp>
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -20,6 +21,13 @@ using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 FileHandle openFile(const std::string& name, const char* mode)
 {
     return FileHandle(std::fopen(name.c_str(), mode), &std::fclose);
+}
+
+// Also true for two names of one file, so that no input is opened for writing.
+bool sameFile(const std::string& a, const std::string& b)
+{
+    std::error_code error;
+    return a == b || std::filesystem::equivalent(a, b, error);
 }
 
 struct CommandLine {
@@ -291,8 +299,12 @@ int runTambrel(int argc, char** argv)
         return -1;
     }
     const std::string& inputName = inputFiles.front();
-    if (outputNameFor(inputName) == inputName) {
+    if (sameFile(outputNameFor(inputName), inputName)) {
         fileFprintf(stderr, "Tambrel2: 入力ファイルと出力ファイルが同じです '%s'\n", inputName.c_str());
+        return 1;
+    }
+    if (store && sameFile(settingsFileName, inputName)) {
+        fileFprintf(stderr, "Tambrel2: 入力ファイルと設定ファイルが同じです '%s'\n", inputName.c_str());
         return 1;
     }
 

@@ -117,18 +117,40 @@ TEST(TambrelFileNames, ContainerIsWrittenNextToTheInput)
     }
 }
 
-TEST(TambrelFileNames, InputThatWouldBeItsOwnOutputIsRefused)
+TEST(TambrelFileNames, InputThatWouldBeOverwrittenIsRefused)
 {
-    for (std::string name : {"tape.quelt", "dir/x.quelt"}) {
-        SCOPED_TRACE(name);
+    struct Case {
+        const char* what;
+        std::string input;
+        std::string link;
+        std::vector<std::string> options;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"own output", "tape.quelt", "", {}, "Tambrel2: 入力ファイルと出力ファイルが同じです 'tape.quelt'\n"},
+        {"own output in a folder", "dir/x.quelt", "", {}, "Tambrel2: 入力ファイルと出力ファイルが同じです 'dir/x.quelt'\n"},
+        {"output name links to the input", "tape.raw", "tape.quelt", {},
+         "Tambrel2: 入力ファイルと出力ファイルが同じです 'tape.raw'\n"},
+        {"settings file is the input", "queltparams.txt", "", {"-s"},
+         "Tambrel2: 入力ファイルと設定ファイルが同じです 'queltparams.txt'\n"},
+        {"settings file links to the input", "tape.raw", "queltparams.txt", {"-s"},
+         "Tambrel2: 入力ファイルと設定ファイルが同じです 'tape.raw'\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         TempDir dir;
         Bytes tape = basicTape("P", "");
-        dir.write(name, tape);
-        RunResult run = runTambrel(dir, {"-u", name}, "0\n2\n0\n");
+        dir.write(c.input, tape);
+        if (!c.link.empty())
+            std::filesystem::create_symlink(c.input, dir.path(c.link));
+        std::vector<std::string> args = c.options;
+        args.push_back("-u");
+        args.push_back(c.input);
+        RunResult run = runTambrel(dir, args, "0\n2\n0\n");
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "=== Tambrel2 ===\n");
-        EXPECT_EQ(run.err, "Tambrel2: 入力ファイルと出力ファイルが同じです '" + name + "'\n");
-        EXPECT_EQ(dir.read(name), tape);
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_EQ(dir.read(c.input), tape);
     }
 }
 
@@ -175,7 +197,8 @@ TEST(TambrelSettings, StoreThenRestoreReplaysTheSameRun)
     dir.write("t.raw", tape);
     // A refused digit, auto-start with a command, BASIC, a refused raw size, raw of 3, QUIT.
     Bytes answers = "7\n1\n5\n2\nRUN\\nLIST\n2\n1\nx\n3\n0\n";
-    RunResult stored = runTambrel(dir, {"-u", "-s", "t.raw"}, answers);
+    // Answers after QUIT are not consumed and not stored.
+    RunResult stored = runTambrel(dir, {"-u", "-s", "t.raw"}, answers + "2\n1\n");
     EXPECT_EQ(stored.status, 0);
     EXPECT_EQ(dir.read("queltparams.txt"), answers);
     Bytes container = dir.read("t.quelt");
