@@ -242,9 +242,10 @@ TEST(Vellisk, WritesTheImageThatPelquaneWrites)
         std::string text;
         std::string modeSwitch;
         std::string velliskMode;
-    } cases[] = {{"10 PRINT \"abc\":GOTO 10\n20 END\n", "-6", "6"},
-                 {"10 PRINT \"abc\":GOTO 10\n20 END\n", "-5", "5"},
-                 {"10 GOTO 30\n20 END\n", "-6", "6"}};
+        bool checkFindsErrors;
+    } cases[] = {{"10 PRINT \"abc\":GOTO 10\n20 END\n", "-6", "6", false},
+                 {"10 PRINT \"abc\":GOTO 10\n20 END\n", "-5", "5", false},
+                 {"10 GOTO 30\n20 END\n", "-6", "6", true}};
     for (const VelliskCase& c : cases) {
         TempDir dir;
         writeFile(dir.file("in.bas"), c.text);
@@ -252,9 +253,29 @@ TEST(Vellisk, WritesTheImageThatPelquaneWrites)
         ASSERT_EQ(pelquane.status, 0);
         RunResult vellisk = runProgram(
             VELLISK_PATH, {"-b", c.velliskMode, "-o", dir.file("v.p6"), "-f", "NAME", dir.file("in.bas")});
-        EXPECT_NE(vellisk.status, 1) << vellisk.standardError;
+        // 0 or 255 (errors found) depends on the check; 1 would be a failed image.
+        if (c.checkFindsErrors)
+            EXPECT_EQ(vellisk.status, 255) << vellisk.standardError;
+        else
+            EXPECT_TRUE(vellisk.status == 0 || vellisk.status == 255) << vellisk.standardError;
         EXPECT_EQ(hexDump(readFile(dir.file("v.p6"))), hexDump(readFile(dir.file("p.p6")))) << c.text;
+        // The report's "Ok", the image line, and "Ok" once more.
+        std::string tail = dir.file("v.p6") + "\nOk\n";
+        const std::string& out = vellisk.standardOutput;
+        EXPECT_TRUE(out.size() > tail.size() && out.compare(out.size() - tail.size(), tail.size(), tail) == 0) << out;
+        EXPECT_NE(out.find("Ok\n"), out.size() - 3) << out;
     }
+}
+
+TEST(Vellisk, StopsWithTheTokenisersMessage)
+{
+    if (!fileExists(VELLISK_PATH))
+        GTEST_SKIP() << "Vellisk is not built";
+    TempDir dir;
+    writeFile(dir.file("in.bas"), "10 A=1\n20 \x81\x39\n");
+    RunResult vellisk = runProgram(VELLISK_PATH, {"-o", dir.file("v.p6"), dir.file("in.bas")});
+    EXPECT_EQ(vellisk.status, 1);
+    EXPECT_EQ(vellisk.standardError, "Illegal character found in next of 10\n");
 }
 
 } // namespace

@@ -114,12 +114,14 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
 {
     TempDir dir;
     std::string errPath = dir.file("stderr");
+    std::string outPath = dir.file("stdout");
     pid_t pid = fork();
     if (pid == 0) {
         int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         int null = open("/dev/null", O_RDWR);
         dup2(null, 0);
-        dup2(null, 1);
+        dup2(out, 1);
         dup2(err, 2);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
@@ -134,5 +136,6 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
     RunResult result;
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.standardError = readFile(errPath);
+    result.standardOutput = readFile(outPath);
     return result;
 }

@@ -21,7 +21,7 @@ struct TempDir {
     std::string path;
 };
 
-// Image parts as the writer lays them out.
+// Pieces of an image as the writer lays them out.
 std::string tapeHeader(const std::string& name);
 std::string tapeLine(int number, const std::string& body);  // adds link and end mark
 std::string tapeTrailer();
@@ -36,6 +36,7 @@ std::string tokeniseBody(int mode, const std::string& text);
 struct RunResult {
     int status = -1;
     std::string standardError;
+    std::string standardOutput;
 };
 // Runs a program with the arguments; stdin from /dev/null.
 RunResult runProgram(const std::string& program, const std::vector<std::string>& args);
