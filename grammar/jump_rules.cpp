@@ -44,11 +44,10 @@ void defineKeywordAlone(Grammar& g)
 
 void defineCondition(Grammar& g)
 {
-    // GOTO is four separate letters here as in the GOTO statement, so "GO TO" ends the condition
-    // too. A string literal is one piece: a stop word inside quotes does not end the condition.
-    g.if_condition %=
-        qi::raw[*(qi::lexeme[qi::lit(L'"') >> *(sw::char_ - qi::lit(L'"')) >> -qi::lit(L'"')] |
-                  (sw::char_ - (qi::lit(L"then") | (qi::lit(L'g') >> qi::lit(L'o') >> qi::lit(L't') >> qi::lit(L'o')))))];
+    // GOTO ends the condition as the GOTO statement reads it, so "GO TO" does too. A string
+    // literal is one piece: a stop word inside quotes does not end the condition.
+    g.if_condition %= qi::raw[*(qi::lexeme[qi::lit(L'"') >> *(sw::char_ - qi::lit(L'"')) >> -qi::lit(L'"')] |
+                                (sw::char_ - (qi::lit(L"then") | g.goto_keyword)))];
 
     g.then_clause = (qi::lit(L"then") >> (g.jump_target | g.statement) >> *(qi::lit(L':') >> -g.statement)) |
                     g.st_goto;
@@ -63,7 +62,9 @@ void defineJumpStatements(Grammar& g)
     g.trailing_text = upto1({L":", L"'"})[makeTrailingTextAction(g.status)];
     g.jump_target = g.line_number[makeLineReferenceAction(g.status)] >> -g.trailing_text;
 
-    g.st_goto = (qi::lit(L'g') >> qi::lit(L'o') >> qi::lit(L't') >> qi::lit(L'o')) > g.jump_target;
+    // Four letters, each after blanks: GO TO is GOTO.
+    g.goto_keyword = qi::lit(L'g') >> qi::lit(L'o') >> qi::lit(L't') >> qi::lit(L'o');
+    g.st_goto = g.goto_keyword > g.jump_target;
     g.st_gosub = qi::lit(L"gosub") >> g.jump_target;
 
     // The selector is checked once and the keyword decides between GOTO and GOSUB, so a bad
@@ -75,8 +76,7 @@ void defineJumpStatements(Grammar& g)
                    ((qi::lit(L"goto") > g.on_targets) | (qi::lit(L"gosub") > g.on_targets));
     g.st_on_gosub = !qi::eps;
 
-    g.error_goto = (qi::lit(L'g') >> qi::lit(L'o') >> qi::lit(L't') >> qi::lit(L'o')) >
-                   (g.line_number[ErrorHandlerReferenceAction{&g.status}] >> -g.trailing_text);
+    g.error_goto = g.goto_keyword > (g.line_number[ErrorHandlerReferenceAction{&g.status}] >> -g.trailing_text);
     g.st_on_error = (qi::lit(L"on") >> qi::lit(L"error")) > g.error_goto;
 
     g.st_resume = qi::lit(L"resume") >>

@@ -28,6 +28,7 @@ struct JumpRules {
     TextRule if_condition;
     // A line number that is a jump target, with a warning for text behind it.
     Rule jump_target;
+    Rule goto_keyword;
     Rule trailing_text;
     // The target list of ON ... GOTO and ON ... GOSUB; items may be empty.
     Rule on_targets;
