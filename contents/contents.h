@@ -16,7 +16,3 @@ bool checkPlay(const std::wstring& text, ParserStatus& status, const Rule& rule)
 
 // Checks a text as TALK speech; the text after ":" goes to checkPlay with `rule`.
 bool checkTalk(const std::wstring& text, ParserStatus& status, const Rule& rule);
-
-// Stores an error of the given kind whose format has one placeholder, filled with the
-// checked text upper-cased.
-void storeContentError(ParserStatus& status, int kind, const wchar_t* format, const std::wstring& text);

@@ -1,4 +1,5 @@
 #include "contents/contents.h"
+#include "contents/content_error.h"
 
 #include <array>
 
