@@ -1,5 +1,6 @@
 // Jumps, conditions and the keyword-alone statements through the line parse: the jump targets
 // they record, the warning for text behind a target, and the partial checks of IF and ON.
+#include "checker/source_checker.h"
 #include "console/babel.h"
 #include "grammar/jump_rules.h"
 #include "grammar/parse_line.h"
@@ -312,4 +313,28 @@ TEST(Jumps, ConditionTextLosesBlanksOnlyOutsideLiterals)
     EXPECT_EQ(dropBlanksOutsideLiterals(L" a $ = \" x  y \" + b$ "), L"a$=\" x  y \"+b$");
     EXPECT_EQ(dropBlanksOutsideLiterals(L"a=\"open\t end"), L"a=\"open\t end");
     EXPECT_EQ(dropBlanksOutsideLiterals(L""), L"");
+}
+
+// A whole program through the checker: what the program checks make of the jumps and variable
+// uses these statements record, also those left by alternatives that failed.
+TEST(Program, JumpsAndVariableUsesReachTheProgramChecks)
+{
+    const std::wstring program = L"10 ON ERROR GOTO 0\r\n"
+                                 L"20 FOR I=1 TO 3:NEXT\r\n"
+                                 L"30 IF A THEN 50 ELSE 70\r\n"
+                                 L"40 GOSUB X\r\n"
+                                 L"50 A=1:GOTO 30\r\n";
+    ParserStatus status;
+    EXPECT_FALSE(SourceChecker().check(program, status));
+    std::vector<std::wstring> texts;
+    for (const Message& m : status.errors)
+        texts.push_back(std::to_wstring(m.position.textLine) + L" " + std::to_wstring(m.kind) + L" " + m.text);
+    for (const Message& m : status.warnings)
+        texts.push_back(std::to_wstring(m.position.textLine) + L" " + std::to_wstring(m.kind) + L" " + m.text);
+    // No jump to line 0; the FOR variable needs no read; GOSUB X leaves GOSUB as a written name.
+    EXPECT_EQ(texts, (std::vector<std::wstring>{
+                         L"3 3 BASIC行70は存在しません",
+                         L"4 1 シンタックスエラー[40 GOSUB X]",
+                         L"4 10 変数[GOSUB]はどこからも参照されていません",
+                     }));
 }
