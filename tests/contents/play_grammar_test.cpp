@@ -31,6 +31,7 @@ const PlayCase playCases[] = {
     {L"c;", true},
     {L"c; d;", true},
     {L"c4294967295", true},
+    {L"c000000000004", true}, // the value counts, not the number of digits
     {L"c;;d", false},
     {L";c", false},
     {L";", false},
