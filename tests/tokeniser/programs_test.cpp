@@ -94,10 +94,10 @@ TEST_P(PelquaneFailure, PrintsItsMessageAndEndsWithStatus1)
     runCase(PELQUANE_PATH, GetParam(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pelquane, PelquaneFailure, testing::ValuesIn(pelquaneFailures),
+INSTANTIATE_TEST_SUITE_P(TokeniserPelquane, PelquaneFailure, testing::ValuesIn(pelquaneFailures),
                          [](const testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
 
-TEST(Pelquane, OutputIsTheInputThroughALink)
+TEST(TokeniserPelquane, OutputIsTheInputThroughALink)
 {
     TempDir dir;
     writeFile(dir.file("in"), program);
@@ -108,7 +108,7 @@ TEST(Pelquane, OutputIsTheInputThroughALink)
     EXPECT_EQ(readFile(dir.file("in")), program);
 }
 
-TEST(Pelquane, DirectoryIsNoInputFile)
+TEST(TokeniserPelquane, DirectoryIsNoInputFile)
 {
     TempDir dir;
     RunResult result = runProgram(PELQUANE_PATH, {dir.path, dir.file("out"), "nm"});
@@ -116,7 +116,7 @@ TEST(Pelquane, DirectoryIsNoInputFile)
     EXPECT_EQ(result.standardError, "Can't open input file " + dir.path + "\n");
 }
 
-TEST(Pelquane, ModeSwitches)
+TEST(TokeniserPelquane, ModeSwitches)
 {
     struct ModeCase {
         std::vector<std::string> switches;
@@ -134,7 +134,7 @@ TEST(Pelquane, ModeSwitches)
     }
 }
 
-TEST(Pelquane, OverwritesAnExistingImage)
+TEST(TokeniserPelquane, OverwritesAnExistingImage)
 {
     TempDir dir;
     writeFile(dir.file("in"), program);
@@ -170,10 +170,18 @@ TEST_P(DusmorinFailure, PrintsItsMessageAndEndsWithStatus1)
     runCase(DUSMORIN_PATH, GetParam(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dusmorin, DusmorinFailure, testing::ValuesIn(dusmorinFailures),
+INSTANTIATE_TEST_SUITE_P(TokeniserDusmorin, DusmorinFailure, testing::ValuesIn(dusmorinFailures),
                          [](const testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
 
-TEST(Dusmorin, OutputIsTheInputLeavesTheImageUntouched)
+TEST(TokeniserDusmorin, DirectoryGivesAReadError)
+{
+    TempDir dir;
+    RunResult result = runProgram(DUSMORIN_PATH, {dir.path, dir.file("out")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.standardError, "File read error! 0\n");
+}
+
+TEST(TokeniserDusmorin, OutputIsTheInputLeavesTheImageUntouched)
 {
     TempDir dir;
     writeFile(dir.file("in"), image5);
@@ -181,7 +189,7 @@ TEST(Dusmorin, OutputIsTheInputLeavesTheImageUntouched)
     EXPECT_EQ(readFile(dir.file("in")), image5);
 }
 
-TEST(Dusmorin, OptionsMayRepeatAndTheLastModeCounts)
+TEST(TokeniserDusmorin, OptionsMayRepeatAndTheLastModeCounts)
 {
     // 0x91 is PRINT in mode 6 and ON in mode 5.
     std::string image = tapeImage("nm", tapeLine(10, bytes({0x91})));
@@ -201,7 +209,7 @@ TEST(Dusmorin, OptionsMayRepeatAndTheLastModeCounts)
     }
 }
 
-TEST(Dusmorin, ReadsAnImageFromAPipe)
+TEST(TokeniserDusmorin, ReadsAnImageFromAPipe)
 {
     TempDir dir;
     writeFile(dir.file("in"), image5);
@@ -212,7 +220,7 @@ TEST(Dusmorin, ReadsAnImageFromAPipe)
     EXPECT_EQ(readFile(dir.file("out")), "Filename: nm    \r\n\r\n10 A\r\n20 B\r\n");
 }
 
-TEST(Programs, PelquaneThenDusmorin)
+TEST(TokeniserPrograms, PelquaneThenDusmorin)
 {
     TempDir dir;
     writeFile(dir.file("in.bas"), "10 IF A THEN 100 ELSE 200 'x\n20 GO TO 10\n");
@@ -234,7 +242,7 @@ bool fileExists(const std::string& path)
 
 // Vellisk writes its image with the same conversion, after its report, also
 // when the check found errors.
-TEST(Vellisk, WritesTheImageThatPelquaneWrites)
+TEST(TokeniserVellisk, WritesTheImageThatPelquaneWrites)
 {
     if (!fileExists(VELLISK_PATH))
         GTEST_SKIP() << "Vellisk is not built";
@@ -267,7 +275,7 @@ TEST(Vellisk, WritesTheImageThatPelquaneWrites)
     }
 }
 
-TEST(Vellisk, StopsWithTheTokenisersMessage)
+TEST(TokeniserVellisk, StopsWithTheTokenisersMessage)
 {
     if (!fileExists(VELLISK_PATH))
         GTEST_SKIP() << "Vellisk is not built";

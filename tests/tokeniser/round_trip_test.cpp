@@ -46,7 +46,7 @@ TEST_P(RoundTrip, GeneratedProgramsKeepTheirImage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, RoundTrip, testing::Values(0, 1),
+INSTANTIATE_TEST_SUITE_P(TokeniserModes, RoundTrip, testing::Values(0, 1),
                          [](const testing::TestParamInfo<int>& info) { return info.param ? "Mode6" : "Mode5"; });
 
 struct KnownLoss {
@@ -92,12 +92,12 @@ TEST_P(KnownLossTest, ListsAnotherText)
     EXPECT_EQ(tokenise(loss.mode6, listed) != image, loss.imageChanges) << loss.reason;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, KnownLossTest, testing::ValuesIn(knownLosses),
+INSTANTIATE_TEST_SUITE_P(TokeniserTexts, KnownLossTest, testing::ValuesIn(knownLosses),
                          [](const testing::TestParamInfo<KnownLoss>& info) { return std::string(info.param.name); });
 
 // Graphic characters do make the trip in mode 5, also where the carrier byte
 // becomes a keyword token.
-TEST(RoundTripGraphics, EveryGraphicOutsideAStringMode5)
+TEST(TokeniserRoundTripGraphics, EveryGraphicOutsideAStringMode5)
 {
     std::string text;
     for (int code = 0x01; code <= 0x1F; ++code) {

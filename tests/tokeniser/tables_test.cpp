@@ -42,7 +42,7 @@ std::wstring sjisCharOf(std::int32_t code)
     return sjisToWide(twoBytes);
 }
 
-TEST(CharacterTable, EveryEntryIsThePrintedCharacter)
+TEST(TokeniserCharacterTable, EveryEntryIsThePrintedCharacter)
 {
     for (int row = 0; row < 16; ++row) {
         std::wstring printed = utf8ToWide(printedRows[row]);
@@ -60,7 +60,7 @@ TEST(CharacterTable, EveryEntryIsThePrintedCharacter)
     }
 }
 
-TEST(CharacterTable, VoicedKanaAreThePrintedCharactersAndFollowTheirBase)
+TEST(TokeniserCharacterTable, VoicedKanaAreThePrintedCharactersAndFollowTheirBase)
 {
     std::wstring printed = utf8ToWide(printedVoiced);
     ASSERT_EQ(printed.size(), 51u);
@@ -139,12 +139,12 @@ TEST_P(KeywordTable, EachTokenOnceExceptTheAliases)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modes, KeywordTable,
+    TokeniserModes, KeywordTable,
     testing::Values(KeywordTableCase {"mode5", mode5KeywordTable, 123, 0x80, 0xF9, 0},
                     KeywordTableCase {"mode6", mode6KeywordTable, 187, 0x81, 0xFE, 59}),
     [](const testing::TestParamInfo<KeywordTableCase>& info) { return std::string(info.param.name); });
 
-TEST(KeywordTable, AliasesShareTheirKeywordsTokens)
+TEST(TokeniserKeywordTable, AliasesShareTheirKeywordsTokens)
 {
     struct Alias {
         const KeywordEntry* table;
@@ -162,7 +162,7 @@ TEST(KeywordTable, AliasesShareTheirKeywordsTokens)
 }
 
 // The lister's texts must be the exact inverse of the search tables.
-TEST(KeywordTexts, AreTheInverseOfTheTables)
+TEST(TokeniserKeywordTexts, AreTheInverseOfTheTables)
 {
     struct Inverse {
         const KeywordEntry* table;

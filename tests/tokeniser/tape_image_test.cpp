@@ -29,13 +29,13 @@ const FloatCase floatCases[] = {
     {0.75, {0x00, 0x00, 0x00, 0x40, 0x80}},
 };
 
-TEST(Float5, EncodesTheDocumentedExamples)
+TEST(TokeniserFloat5, EncodesTheDocumentedExamples)
 {
     for (const FloatCase& c : floatCases)
         EXPECT_EQ(encodeFloat5(c.value), c.encoded) << c.value;
 }
 
-TEST(Float5, DecodesToTheValueWithinTheCutOffDigits)
+TEST(TokeniserFloat5, DecodesToTheValueWithinTheCutOffDigits)
 {
     for (const FloatCase& c : floatCases) {
         double decoded = decodeFloat5(c.encoded);
@@ -44,14 +44,14 @@ TEST(Float5, DecodesToTheValueWithinTheCutOffDigits)
     }
 }
 
-TEST(Float5, CutsDigitsOffInsteadOfRounding)
+TEST(TokeniserFloat5, CutsDigitsOffInsteadOfRounding)
 {
     // 2/3 = 0.101010... in binary: the 31st fraction digit is the last one kept.
     Float5 encoded = encodeFloat5(2.0 / 3.0);
     EXPECT_EQ(encoded, (Float5 {0xAA, 0xAA, 0xAA, 0x2A, 0x80}));
 }
 
-TEST(Float5, ExponentsOutsideTheByteSaturateOrBecomeZero)
+TEST(TokeniserFloat5, ExponentsOutsideTheByteSaturateOrBecomeZero)
 {
     const Float5 largest {0xFF, 0xFF, 0xFF, 0x7F, 0xFF};
     EXPECT_EQ(encodeFloat5(std::ldexp(0.75, 127)), (Float5 {0x00, 0x00, 0x00, 0x40, 0xFF}));
@@ -63,7 +63,7 @@ TEST(Float5, ExponentsOutsideTheByteSaturateOrBecomeZero)
     EXPECT_EQ(encodeFloat5(1e-300), (Float5 {}));
 }
 
-TEST(Float5, DecodesTheTopBitAsTheReaderReadsIt)
+TEST(TokeniserFloat5, DecodesTheTopBitAsTheReaderReadsIt)
 {
     // Never written; the reader counts it as the weight 1/2 of the word.
     EXPECT_DOUBLE_EQ(decodeFloat5({0x00, 0x00, 0x00, 0x80, 0x81}), 2.0);

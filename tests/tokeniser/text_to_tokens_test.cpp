@@ -138,17 +138,17 @@ TEST_P(ConversionCase, GivesTheExpectedLines)
     EXPECT_EQ(hexDump(tokeniseBody(c.mode, c.source)), hexDump(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bodies, ConversionCase, testing::ValuesIn(bodyCases),
+INSTANTIATE_TEST_SUITE_P(TokeniserBodies, ConversionCase, testing::ValuesIn(bodyCases),
                          [](const testing::TestParamInfo<BodyCase>& info) { return std::string(info.param.name); });
 
-TEST(Conversion, EmptyProgramIsHeaderAndTrailer)
+TEST(TokeniserConversion, EmptyProgramIsHeaderAndTrailer)
 {
     std::string image = tokenise(mode6, "");
     EXPECT_EQ(image.size(), 27u);
     EXPECT_EQ(hexDump(image), hexDump(std::string(10, '\xD3') + "plq" + std::string(3 + 11, '\0')));
 }
 
-TEST(Conversion, ProgramNameIsCutOrPaddedToSix)
+TEST(TokeniserConversion, ProgramNameIsCutOrPaddedToSix)
 {
     struct NameCase {
         std::string name;
@@ -164,7 +164,7 @@ TEST(Conversion, ProgramNameIsCutOrPaddedToSix)
     }
 }
 
-TEST(Conversion, ImageEndsInTwelveZeroBytes)
+TEST(TokeniserConversion, ImageEndsInTwelveZeroBytes)
 {
     std::string image = tokenise(mode6, "10 A=0.0\n20 B=.5\n");
     ASSERT_GE(image.size(), 12u);
@@ -172,7 +172,7 @@ TEST(Conversion, ImageEndsInTwelveZeroBytes)
     EXPECT_EQ(image.find(std::string(10, '\0')), image.size() - 12);
 }
 
-TEST(Conversion, LinesOfAnyLengthAreConvertedWhole)
+TEST(TokeniserConversion, LinesOfAnyLengthAreConvertedWhole)
 {
     std::string text = "\"" + std::string(5000, 'x') + "\"";
     std::string body = tokeniseBody(mode5, "10 PRINT " + text + "\n20 END\n");
@@ -180,7 +180,7 @@ TEST(Conversion, LinesOfAnyLengthAreConvertedWhole)
 }
 
 // A fixture with Shift_JIS kana, CR LF line ends and no line end after the last line.
-TEST(Conversion, ShiftJisFixture)
+TEST(TokeniserConversion, ShiftJisFixture)
 {
     std::string source = readFile(FIXTURE_DIR "/kana_crlf.bas");
     ASSERT_FALSE(source.empty());

@@ -75,10 +75,10 @@ TEST_P(ListingCaseTest, ListsTheExpectedText)
     EXPECT_EQ(hexDump(listing), hexDump(asciiHeader + c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bodies, ListingCaseTest, testing::ValuesIn(listingCases),
+INSTANTIATE_TEST_SUITE_P(TokeniserBodies, ListingCaseTest, testing::ValuesIn(listingCases),
                          [](const testing::TestParamInfo<ListingCase>& info) { return std::string(info.param.name); });
 
-TEST(Listing, WithoutTheAsciiSwitchEverythingIsFullWidth)
+TEST(TokeniserListing, WithoutTheAsciiSwitchEverythingIsFullWidth)
 {
     std::string listing = list(5, false, tapeImage("a", tapeLine(10, bytes({0x95, 0x60}))));
     std::string expected =
@@ -89,26 +89,26 @@ TEST(Listing, WithoutTheAsciiSwitchEverythingIsFullWidth)
     EXPECT_EQ(hexDump(listing), hexDump(expected));
 }
 
-TEST(Listing, WithTheAsciiSwitchPrintableAsciiIsSingleBytes)
+TEST(TokeniserListing, WithTheAsciiSwitchPrintableAsciiIsSingleBytes)
 {
     std::string listing = list(5, true, tapeImage("a", tapeLine(10, bytes({0x95, 0x60, 0x7F}))));
     EXPECT_EQ(listing, "Filename: a     \r\n\r\n10 PRINT`\x81\x40\r\n");
 }
 
-TEST(Listing, HeaderIsTheFirstRunOfTenMarks)
+TEST(TokeniserListing, HeaderIsTheFirstRunOfTenMarks)
 {
     std::string image = std::string(9, '\xD3') + "x" + std::string(10, '\xD3') + std::string("NAME\0\0", 6) + tapeLine(5, "A")
                         + tapeTrailer();
     EXPECT_EQ(list(5, true, "junk" + image), "Filename: NAME  \r\n\r\n5 A\r\n");
 }
 
-TEST(Listing, AnEleventhMarkIsTheFirstNameByte)
+TEST(TokeniserListing, AnEleventhMarkIsTheFirstNameByte)
 {
     std::string image = std::string(11, '\xD3') + "ABCDE" + tapeTrailer();
     EXPECT_EQ(hexDump(list(5, true, image)), hexDump("Filename: \x83\x82" "ABCDE\r\n\r\n"));
 }
 
-TEST(Listing, StopsAtTheZeroLinkAndIgnoresTheRest)
+TEST(TokeniserListing, StopsAtTheZeroLinkAndIgnoresTheRest)
 {
     std::string image = tapeHeader("p") + tapeLine(1, "A") + std::string(2, '\0') + "garbage";
     EXPECT_EQ(list(6, true, image), "Filename: p     \r\n\r\n1 A\r\n");
