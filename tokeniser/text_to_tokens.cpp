@@ -146,6 +146,12 @@ void writeFloat5(double x)
         putByte(b);
 }
 
+void writeFloatToken(double x)
+{
+    putByte(floatToken);
+    writeFloat5(x);
+}
+
 // Returns 1 at the end of the input. A line of any length is read whole, and a
 // last line without a line end gets one.
 int readSourceLine()
@@ -459,105 +465,123 @@ void copyCharacterMode6(unsigned char head)
     }
 }
 
+// The mode 6 body tokeniser: each step returns the next. While lineNumbers is
+// set, a number is a line number (after GOTO, THEN and the like).
+struct Mode6Tokeniser {
+    bool lineNumbers = false;
+    int entry = -1;           // position of the keyword found
+    unsigned char head = 0;   // first look-ahead byte after a failed match
+
+    int token() const { return mode6KeywordTable[entry].token; }
+
+    Step keywordOr(Step notFound)
+    {
+        entry = matchKeywordMode6();
+        return entry >= 0 ? Step::keywordFound : notFound;
+    }
+
+    Step nextItem()
+    {
+        Step next = keywordOr(Step::noKeyword);
+        if (next == Step::keywordFound)
+            lineNumbers = lineNumbers && token() == mode6MinusToken;
+        return next;
+    }
+
+    // A '-' after a line number or a separator keeps line numbers going (LIST 10-20).
+    Step keepLineNumbers()
+    {
+        Step next = keywordOr(Step::noKeyword);
+        lineNumbers = next == Step::noKeyword || token() == mode6MinusToken;
+        return next;
+    }
+
+    Step noKeyword()
+    {
+        head = state.lookAhead[0];
+        if (isDigit(head) || head == '.')
+            return Step::decimalNumber;
+        if (writeRadixConstant())
+            return Step::nextItem;
+        copyCharacterMode6(head);
+        return Step::afterChar;
+    }
+
+    Step afterChar()
+    {
+        if (!lineNumbers)
+            return Step::nextItem;
+        if (head == ' ' || head == ',')
+            return Step::keepLineNumbers;
+        lineNumbers = false;
+        return keywordOr(Step::noKeyword);
+    }
+
+    Step decimalNumber()
+    {
+        state.cursor = state.committed;
+        ParsedNumber number = parseNumber(10);
+        double v = number.value;
+        if (number.fraction || (lineNumbers && v > largestLineNumberToken)) {
+            writeFloatToken(v);
+            return Step::nextItem;
+        }
+        if (lineNumbers) {
+            putByte(lineNumberToken);
+            putWord(static_cast<unsigned>(v));
+            return Step::keepLineNumbers;
+        }
+        if (v > largestWordInteger) {
+            writeFloatToken(v);
+            return Step::nextItem;
+        }
+        writeIntegerMode6(static_cast<int>(v));
+        return keywordOr(Step::noKeyword);
+    }
+
+    Step keywordFound()
+    {
+        int t = token();
+        writeTokenMode6(t);
+        if (t == mode6DataToken) {
+            copyDataItem();
+            return Step::nextItem;
+        }
+        if (t == mode6RemToken || t == mode6ApostropheToken) {
+            copyRestOfLine();
+            return Step::nextItem;
+        }
+        return takesLineNumber(t) ? keepLineNumbers() : Step::nextItem;
+    }
+};
+
 void tokeniseLineMode6()
 {
-    bool lineNumbers = false;
-    Step step = Step::nextItem;
-    int entry = -1;
-    unsigned char head = 0;
-    auto tokenOf = [](int position) { return mode6KeywordTable[position].token; };
-    // After a line-number keyword, a line number or a separator, a following
-    // '-' keeps line numbers going (ranges such as LIST 10-20).
-    auto keywordOrNumberAfter = [&]() {
-        entry = matchKeywordMode6();
-        if (entry >= 0) {
-            lineNumbers = tokenOf(entry) == mode6MinusToken;
-            step = Step::keywordFound;
-        } else {
-            lineNumbers = true;
-            step = Step::noKeyword;
-        }
-    };
-    for (;;) {
+    Mode6Tokeniser tokeniser;
+    for (Step step = Step::nextItem;;) {
         switch (step) {
         case Step::nextItem:
-            entry = matchKeywordMode6();
-            if (entry >= 0) {
-                lineNumbers = lineNumbers && tokenOf(entry) == mode6MinusToken;
-                step = Step::keywordFound;
-            } else {
-                step = Step::noKeyword;
-            }
+            step = tokeniser.nextItem();
             break;
         case Step::noKeyword:
-            head = state.lookAhead[0];
-            if (isLineEnd(head)) {
+            if (isLineEnd(state.lookAhead[0])) {
                 putByte(0);
                 return;
             }
-            if (isDigit(head) || head == '.') {
-                step = Step::decimalNumber;
-            } else if (writeRadixConstant()) {
-                step = Step::nextItem;
-            } else {
-                copyCharacterMode6(head);
-                step = Step::afterChar;
-            }
+            step = tokeniser.noKeyword();
             break;
         case Step::afterChar:
-            if (!lineNumbers) {
-                step = Step::nextItem;
-            } else if (head == ' ' || head == ',') {
-                step = Step::keepLineNumbers;
-            } else {
-                lineNumbers = false;
-                entry = matchKeywordMode6();
-                step = entry >= 0 ? Step::keywordFound : Step::noKeyword;
-            }
+            step = tokeniser.afterChar();
             break;
         case Step::keepLineNumbers:
-            keywordOrNumberAfter();
+            step = tokeniser.keepLineNumbers();
             break;
-        case Step::decimalNumber: {
-            state.cursor = state.committed;
-            ParsedNumber number = parseNumber(10);
-            double v = number.value;
-            if (number.fraction || (lineNumbers && v > largestLineNumberToken)) {
-                putByte(floatToken);
-                writeFloat5(v);
-                step = Step::nextItem;
-            } else if (lineNumbers) {
-                putByte(lineNumberToken);
-                putWord(static_cast<unsigned>(v));
-                step = Step::keepLineNumbers;
-            } else if (v > largestWordInteger) {
-                putByte(floatToken);
-                writeFloat5(v);
-                step = Step::nextItem;
-            } else {
-                writeIntegerMode6(static_cast<int>(v));
-                lineNumbers = false;
-                entry = matchKeywordMode6();
-                step = entry >= 0 ? Step::keywordFound : Step::noKeyword;
-            }
+        case Step::decimalNumber:
+            step = tokeniser.decimalNumber();
             break;
-        }
-        case Step::keywordFound: {
-            int token = tokenOf(entry);
-            writeTokenMode6(token);
-            if (token == mode6DataToken) {
-                copyDataItem();
-                step = Step::nextItem;
-            } else if (token == mode6RemToken || token == mode6ApostropheToken) {
-                copyRestOfLine();
-                step = Step::nextItem;
-            } else if (takesLineNumber(token)) {
-                keywordOrNumberAfter();
-            } else {
-                step = Step::nextItem;
-            }
+        case Step::keywordFound:
+            step = tokeniser.keywordFound();
             break;
-        }
         }
     }
 }
