@@ -181,6 +181,16 @@ TEST(TokeniserDusmorin, DirectoryGivesAReadError)
     EXPECT_EQ(result.standardError, "File read error! 0\n");
 }
 
+TEST(TokeniserDusmorin, ImageLargerThanTheMemoryLimit)
+{
+    TempDir dir;
+    writeFile(dir.file("in"), std::string(60 << 20, '\0'));
+    std::string command = "ulimit -v 40000; exec '" DUSMORIN_PATH "' '" + dir.file("in") + "' '" + dir.file("out") + "'";
+    RunResult result = runProgram("/bin/sh", {"-c", command});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.standardError, "Memory allocation error! 0\n");
+}
+
 TEST(TokeniserDusmorin, OutputIsTheInputLeavesTheImageUntouched)
 {
     TempDir dir;
