@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -29,7 +30,9 @@ void listRun(const TempDir& dir, int mode6)
 
 } // namespace
 
-int main()
+// With a directory argument the generated programs are also left there, for
+// timing the programs themselves.
+int main(int argc, char** argv)
 {
     const int lines = 10000;
     const int repeats = 5;
@@ -38,6 +41,8 @@ int main()
         TempDir dir;
         std::string text = generateProgram(rng, mode6 != 0, lines);
         writeFile(dir.file("bench.bas"), text);
+        if (argc > 1)
+            writeFile(std::string(argv[1]) + (mode6 ? "/bench6.bas" : "/bench5.bas"), text);
         double best[2] = {1e9, 1e9};
         for (int i = 0; i < repeats; ++i) {
             best[0] = std::min(best[0], secondsOf(tokeniseRun, dir, mode6));
