@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -404,6 +405,47 @@ TEST(Expressions, StringLiteralsCloseAtTheirQuoteOrWhereTheBodyEnded)
         {L"\"a\"\"b\"", Top::Str, Outcome::NoMatch},
     };
     expectOutcomes(cases);
+}
+
+TEST(Expressions, EveryStringBodyIsCheckedAsItIsRead)
+{
+    struct Case {
+        const wchar_t* text;
+        Top top;
+        std::vector<std::wstring> messages;
+    } const cases[] = {
+        // Blanks after the opening quote are not part of the checked text; later ones are.
+        {L"\"  1g \"", Top::Str, {L"16進数エラー[1G ]"}},
+        {L"\"  0a ff\"", Top::Str, {}},
+        {L"\"\"", Top::Str, {}},
+        {L"\"zz\"+\"12\"+\"y\"", Top::Str, {L"16進数エラー[ZZ]", L"16進数エラー[Y]"}},
+        // Each parse of a literal checks it, also one that a failed alternative made.
+        {L"(\"zz\")", Top::Num, {L"16進数エラー[ZZ]", L"16進数エラー[ZZ]"}},
+    };
+    for (const Case& c : cases) {
+        ParserStatus status = freshStatus();
+        status.position.basicLine = 10;
+        status.ranges[static_cast<int>(RangeType::Hex)].push_back(Range{10, 10});
+        matchExpression(c.text, c.top, status);
+        std::vector<std::wstring> messages;
+        for (const Message& m : status.errors) {
+            EXPECT_EQ(m.kind, 7) << narrow(c.text);
+            messages.push_back(m.text);
+        }
+        EXPECT_EQ(messages, c.messages) << narrow(c.text);
+    }
+}
+
+TEST(Expressions, NumbersInsideMusicStringsAreNumericExpressions)
+{
+    ParserStatus status = freshStatus();
+    status.position.basicLine = 10;
+    status.ranges[static_cast<int>(RangeType::Play)].push_back(Range{10, 10});
+    EXPECT_EQ(matchExpression(L"\"o=v;c\"", Top::Str, status), Outcome::Match);
+    EXPECT_TRUE(status.errors.empty());
+    EXPECT_EQ(readNames(status), (std::set<NameUse>{{L"v", L"num_value"}}));
+    // An operator without its operand there fails the whole line, as anywhere else.
+    EXPECT_EQ(matchExpression(L"\"o=v+;c\"", Top::Str, status), Outcome::Kind1);
 }
 
 // Lines that go through the whole line grammar need the assignments and IF of the statement
