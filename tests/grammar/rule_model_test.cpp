@@ -77,7 +77,7 @@ TEST(RuleModel, ActionsAreNeverUndone)
     name %= qi::raw[+sw::alpha];
     Rule r = (name[makeRegisterVariableAction(status, VarUsage::Assign, false, L"first")] >> qi::lit(L'x')) |
              (name[makeRegisterVariableAction(status, VarUsage::Reference, false, L"second")] >> qi::lit(L'y'));
-    EXPECT_FALSE(matchWhole(L"ab z", r));
+    EXPECT_FALSE(matchWhole(L"ab;", r));
     const VariableInfo& info = status.variables[L"ab"][L"ab"];
     EXPECT_EQ(info.assignments.size(), 1u);
     EXPECT_EQ(info.references.size(), 1u);
