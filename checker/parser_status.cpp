@@ -10,10 +10,28 @@ const wchar_t* const duplicateText = L"行番号に重複があります";
 const wchar_t* const trailingTextFormat =
     L"行番号の後に余分な記述があります。エラーにはなりませんが、意図した記述ですか？(%1%)";
 
-std::wstring replaceAllMatches(const std::wstring& text, const wchar_t* pattern, const wchar_t* format)
+std::wstring replaceAllMatches(const std::wstring& text, const boost::wregex& pattern, const wchar_t* format)
 {
-    return boost::regex_replace(text, boost::wregex(pattern), format,
-                                boost::match_default | boost::format_all);
+    return boost::regex_replace(text, pattern, format, boost::match_default | boost::format_all);
+}
+
+// Compiled once: registration runs for every variable the grammar reads.
+const boost::wregex& subscriptPattern()
+{
+    static const boost::wregex pattern(L"\\(.*\\)");
+    return pattern;
+}
+
+const boost::wregex& blankPattern()
+{
+    static const boost::wregex pattern(L" ");
+    return pattern;
+}
+
+const boost::wregex& identityPattern()
+{
+    static const boost::wregex pattern(L"([a-z]{1,2})[a-z]*(\\$?)(\\(\\))?");
+    return pattern;
 }
 
 } // namespace
@@ -55,11 +73,11 @@ void ParserStatus::warnTrailingText(const std::wstring& text)
 void ParserStatus::registerVariable(const std::wstring& name, VarUsage usage, bool isArray,
                                     const std::wstring& context)
 {
-    std::wstring written = replaceAllMatches(name, L"\\(.*\\)", L"\\(\\)");
+    std::wstring written = replaceAllMatches(name, subscriptPattern(), L"\\(\\)");
     if (isArray)
         written += L"()";
-    written = replaceAllMatches(written, L" ", L"");
-    const std::wstring identity = replaceAllMatches(written, L"([a-z]{1,2})[a-z]*(\\$?)(\\(\\))?", L"$1$2$3");
+    written = replaceAllMatches(written, blankPattern(), L"");
+    const std::wstring identity = replaceAllMatches(written, identityPattern(), L"$1$2$3");
 
     VariableInfo& info = variables[identity][written];
     info.name = written;
