@@ -2,6 +2,7 @@
 // partial-syntax messages, and the variables it registers as written and as read.
 #include "console/babel.h"
 #include "grammar/parse_line.h"
+#include "tests/grammar/grammar_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -12,51 +13,6 @@
 #include <vector>
 
 namespace {
-
-// Parses one line as the line loop does: a rejected or aborted line is one kind 1 error.
-void checkLine(const std::wstring& line, ParserStatus& status)
-{
-    ++status.position.textLine;
-    status.position.basicLine = -1;
-    bool parsed = false;
-    try {
-        parsed = parseLine(line, status);
-    } catch (const ExpectationFailure&) {
-    }
-    if (!parsed)
-        status.errors.push_back(Message{1, status.position, L"シンタックスエラー[" + upperCaseAscii(line) + L"]"});
-}
-
-std::wstring partial(const std::wstring& text) { return L"2 部分シンタックスエラー[" + text + L"]"; }
-const std::wstring syntaxError = L"1";
-
-// Kind 1 texts come from the loop above; the other messages are shown with their text.
-std::vector<std::wstring> messagesOf(const ParserStatus& status)
-{
-    std::vector<std::wstring> result;
-    for (const Message& m : status.errors)
-        result.push_back(m.kind == 1 ? syntaxError : std::to_wstring(m.kind) + L" " + m.text);
-    for (const Message& m : status.warnings)
-        result.push_back(std::to_wstring(m.kind) + L" " + m.text);
-    return result;
-}
-
-// "name set context" for an assignment, "name ref context" for a read; sorted.
-std::vector<std::wstring> usesOf(const ParserStatus& status)
-{
-    std::vector<std::wstring> result;
-    for (const auto& identity : status.variables)
-        for (const auto& named : identity.second) {
-            for (const auto& use : named.second.assignments)
-                result.push_back(named.first + L" set " + use.second);
-            for (const auto& use : named.second.references)
-                result.push_back(named.first + L" ref " + use.second);
-        }
-    std::sort(result.begin(), result.end());
-    return result;
-}
-
-std::string narrow(const std::wstring& text) { return wideToUtf8(text); }
 
 struct LineCase {
     std::wstring line;

@@ -3,6 +3,7 @@
 // behind, also from alternatives that failed later.
 #include "grammar/grammar.h"
 #include "grammar/parse_line.h"
+#include "tests/grammar/grammar_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -12,88 +13,6 @@
 #include <vector>
 
 namespace {
-
-enum class Outcome { Match, NoMatch, Kind1 };
-
-const char* outcomeName(Outcome o)
-{
-    switch (o) {
-    case Outcome::Match:
-        return "match";
-    case Outcome::NoMatch:
-        return "no match";
-    case Outcome::Kind1:
-        return "expectation failure";
-    }
-    return "?";
-}
-
-enum class Top { Num, Str, Any, Logic };
-
-const Rule& topRule(const Grammar& g, Top top)
-{
-    switch (top) {
-    case Top::Str:
-        return g.str_expr;
-    case Top::Any:
-        return g.any_expr;
-    case Top::Logic:
-        return g.logic_expr;
-    case Top::Num:
-        break;
-    }
-    return g.num_expr;
-}
-
-// A whole-text match of one expression rule, with an expectation failure caught as the line
-// loop would catch it.
-Outcome matchExpression(const std::wstring& text, Top top, ParserStatus& status)
-{
-    Grammar g(status);
-    buildGrammar(g);
-    try {
-        return matchWhole(text, topRule(g, top)) ? Outcome::Match : Outcome::NoMatch;
-    } catch (const ExpectationFailure&) {
-        return Outcome::Kind1;
-    }
-}
-
-using NameUse = std::pair<std::wstring, std::wstring>; // name as written, context
-
-std::set<NameUse> readNames(const ParserStatus& status)
-{
-    std::set<NameUse> names;
-    for (const auto& identity : status.variables)
-        for (const auto& entry : identity.second)
-            for (const auto& use : entry.second.references)
-                names.insert({entry.first, use.second});
-    return names;
-}
-
-std::set<NameUse> assignedNames(const ParserStatus& status)
-{
-    std::set<NameUse> names;
-    for (const auto& identity : status.variables)
-        for (const auto& entry : identity.second)
-            for (const auto& use : entry.second.assignments)
-                names.insert({entry.first, use.second});
-    return names;
-}
-
-ParserStatus freshStatus()
-{
-    ParserStatus status;
-    status.position = LinePos{1, -1};
-    return status;
-}
-
-std::string narrow(const std::wstring& text)
-{
-    std::string out;
-    for (wchar_t c : text)
-        out += c < 0x80 ? static_cast<char>(c) : '?';
-    return out;
-}
 
 struct ExprCase {
     const wchar_t* text;
@@ -452,45 +371,16 @@ TEST(Expressions, NumbersInsideMusicStringsAreNumericExpressions)
 // grammar; until those are in, these cases are skipped rather than reported as failures.
 namespace {
 
-bool lineParses(const std::wstring& line)
-{
-    ParserStatus status = freshStatus();
-    try {
-        return parseLine(line, status) && status.errors.empty();
-    } catch (const ExpectationFailure&) {
-        return false;
-    }
-}
-
-bool statementsInPlace()
-{
-    return lineParses(L"10 x=1") && lineParses(L"10 x$=\"\"") && lineParses(L"10 if 1 then 20");
-}
-
 struct LineCase {
     const wchar_t* line;
     int kind; // 0 accepted without message, 1 line syntax error, 2 one partial syntax error
     const wchar_t* partial;
 };
 
-// The kind the line loop would record: 1 for a false result or an expectation failure.
-int lineKind(const std::wstring& line, ParserStatus& status)
-{
-    try {
-        if (!parseLine(line, status))
-            return 1;
-    } catch (const ExpectationFailure&) {
-        return 1;
-    }
-    return status.errors.empty() ? 0 : status.errors.front().kind;
-}
-
 } // namespace
 
 TEST(ExpressionLines, KindOfEachLine)
 {
-    if (!statementsInPlace())
-        GTEST_SKIP() << "assignments and IF are not in the line grammar yet";
     const LineCase cases[] = {
         {L"10 x=a+", 1, nullptr},
         {L"10 x=a*/b", 1, nullptr},
@@ -540,8 +430,6 @@ TEST(ExpressionLines, KindOfEachLine)
 
 TEST(ExpressionLines, OperandsRegisterWhatTheyRead)
 {
-    if (!statementsInPlace())
-        GTEST_SKIP() << "assignments and IF are not in the line grammar yet";
     struct Case {
         const wchar_t* line;
         std::set<NameUse> read;

@@ -2,6 +2,7 @@
 // fail the whole parse and which fall back to reading the keyword as a name.
 #include "grammar/grammar.h"
 #include "grammar/parse_line.h"
+#include "tests/grammar/grammar_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -10,74 +11,6 @@
 #include <utility>
 
 namespace {
-
-enum class Outcome { Match, NoMatch, Kind1 };
-
-const char* outcomeName(Outcome o)
-{
-    switch (o) {
-    case Outcome::Match:
-        return "match";
-    case Outcome::NoMatch:
-        return "no match";
-    case Outcome::Kind1:
-        return "expectation failure";
-    }
-    return "?";
-}
-
-enum class Top { Num, Str, Any };
-
-const Rule& topRule(const Grammar& g, Top top)
-{
-    switch (top) {
-    case Top::Str:
-        return g.str_expr;
-    case Top::Any:
-        return g.any_expr;
-    case Top::Num:
-        break;
-    }
-    return g.num_expr;
-}
-
-Outcome matchExpression(const std::wstring& text, Top top, ParserStatus& status)
-{
-    Grammar g(status);
-    buildGrammar(g);
-    try {
-        return matchWhole(text, topRule(g, top)) ? Outcome::Match : Outcome::NoMatch;
-    } catch (const ExpectationFailure&) {
-        return Outcome::Kind1;
-    }
-}
-
-using NameUse = std::pair<std::wstring, std::wstring>; // name as written, context
-
-std::set<NameUse> readNames(const ParserStatus& status)
-{
-    std::set<NameUse> names;
-    for (const auto& identity : status.variables)
-        for (const auto& entry : identity.second)
-            for (const auto& use : entry.second.references)
-                names.insert({entry.first, use.second});
-    return names;
-}
-
-ParserStatus freshStatus()
-{
-    ParserStatus status;
-    status.position = LinePos{1, -1};
-    return status;
-}
-
-std::string narrow(const std::wstring& text)
-{
-    std::string out;
-    for (wchar_t c : text)
-        out += c < 0x80 ? static_cast<char>(c) : '?';
-    return out;
-}
 
 struct CallCase {
     const wchar_t* text;
@@ -242,35 +175,10 @@ TEST(Functions, CallsRegisterOnlyTheVariablesOfTheirArguments)
 
 namespace {
 
-bool lineParses(const std::wstring& line)
-{
-    ParserStatus status = freshStatus();
-    try {
-        return parseLine(line, status) && status.errors.empty();
-    } catch (const ExpectationFailure&) {
-        return false;
-    }
-}
-
-bool assignmentsInPlace() { return lineParses(L"10 x=1") && lineParses(L"10 x$=\"\""); }
-
-int lineKind(const std::wstring& line, ParserStatus& status)
-{
-    try {
-        if (!parseLine(line, status))
-            return 1;
-    } catch (const ExpectationFailure&) {
-        return 1;
-    }
-    return status.errors.empty() ? 0 : status.errors.front().kind;
-}
-
 } // namespace
 
 TEST(FunctionLines, KindOfEachLine)
 {
-    if (!assignmentsInPlace())
-        GTEST_SKIP() << "assignments are not in the line grammar yet";
     struct Case {
         const wchar_t* line;
         int kind;
@@ -328,8 +236,6 @@ TEST(FunctionLines, KindOfEachLine)
 
 TEST(FunctionLines, CapturedRightSidesLoseTheirBlanksBeforeTheyAreRead)
 {
-    if (!assignmentsInPlace())
-        GTEST_SKIP() << "assignments are not in the line grammar yet";
     struct Case {
         const wchar_t* line;
         std::set<NameUse> read;

@@ -4,6 +4,7 @@
 #include "console/babel.h"
 #include "grammar/jump_rules.h"
 #include "grammar/parse_line.h"
+#include "tests/grammar/grammar_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -12,61 +13,6 @@
 #include <vector>
 
 namespace {
-
-// Parses one line as the line loop does: a rejected or aborted line is one kind 1 error.
-void checkLine(const std::wstring& line, ParserStatus& status)
-{
-    ++status.position.textLine;
-    status.position.basicLine = -1;
-    bool parsed = false;
-    try {
-        parsed = parseLine(line, status);
-    } catch (const ExpectationFailure&) {
-    }
-    if (!parsed)
-        status.errors.push_back(Message{1, status.position, L"シンタックスエラー[" + upperCaseAscii(line) + L"]"});
-}
-
-std::wstring partial(const std::wstring& text) { return L"2 部分シンタックスエラー[" + text + L"]"; }
-std::wstring trailing(const std::wstring& text)
-{
-    return L"12 行番号の後に余分な記述があります。エラーにはなりませんが、意図した記述ですか？(" + text + L")";
-}
-const std::wstring syntaxError = L"1";
-
-// Errors first, then warnings; kind 1 texts come from the loop above and are shown as "1".
-std::vector<std::wstring> messagesOf(const ParserStatus& status)
-{
-    std::vector<std::wstring> result;
-    for (const Message& m : status.errors)
-        result.push_back(m.kind == 1 ? syntaxError : std::to_wstring(m.kind) + L" " + m.text);
-    for (const Message& m : status.warnings)
-        result.push_back(std::to_wstring(m.kind) + L" " + m.text);
-    return result;
-}
-
-std::vector<int> targetsOf(const ParserStatus& status)
-{
-    std::vector<int> result;
-    for (const LineRef& ref : status.lineRefs)
-        result.push_back(ref.target);
-    return result;
-}
-
-// "name set context" for an assignment, "name ref context" for a read; sorted.
-std::vector<std::wstring> usesOf(const ParserStatus& status)
-{
-    std::vector<std::wstring> result;
-    for (const auto& identity : status.variables)
-        for (const auto& named : identity.second) {
-            for (const auto& use : named.second.assignments)
-                result.push_back(named.first + L" set " + use.second);
-            for (const auto& use : named.second.references)
-                result.push_back(named.first + L" ref " + use.second);
-        }
-    std::sort(result.begin(), result.end());
-    return result;
-}
 
 struct JumpCase {
     std::wstring line;

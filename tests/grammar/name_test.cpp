@@ -1,20 +1,12 @@
 // Names, numbers, line numbers and the character classes, as the line grammar defines them.
 #include "grammar/grammar.h"
+#include "tests/grammar/grammar_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-// Parses a prefix of text with rule; returns whether it matched and what was left over.
-template <typename R>
-std::pair<bool, std::wstring> parsePrefix(const R& rule, const std::wstring& text)
-{
-    Iterator first = text.cbegin();
-    bool matched = qi::phrase_parse(first, text.cend(), rule, Skipper(), qi::skip_flag::dont_postskip);
-    return {matched, std::wstring(first, text.cend())};
-}
 
 struct Built {
     ParserStatus status;

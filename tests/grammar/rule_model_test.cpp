@@ -2,6 +2,7 @@
 // stay done, and that an expectation failure leaves every enclosing parse, check included.
 #include "grammar/parse_line.h"
 #include "grammar/rules.h"
+#include "tests/grammar/grammar_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,6 @@
 namespace {
 
 namespace sw = boost::spirit::standard_wide;
-
-// Parses a prefix of text with rule; returns whether it matched and what was left over.
-template <typename R>
-std::pair<bool, std::wstring> parsePrefix(const R& rule, const std::wstring& text)
-{
-    Iterator first = text.cbegin();
-    bool matched = qi::phrase_parse(first, text.cend(), rule, Skipper(), qi::skip_flag::dont_postskip);
-    return {matched, std::wstring(first, text.cend())};
-}
 
 struct Recorder {
     std::vector<std::wstring>* texts;
