@@ -75,11 +75,21 @@ void SourceChecker::replaceAll(std::wstring& s, const std::wstring& from, const 
     // An empty key would match everywhere without moving on.
     if (from.empty())
         return;
-    std::wstring::size_type pos = 0;
-    while ((pos = s.find(from, pos)) != std::wstring::npos) {
-        s.replace(pos, from.size(), to);
-        pos += to.size();
+    // Built afresh in one pass: replacing in place would move the rest of a long text at
+    // every line end.
+    std::wstring::size_type pos = s.find(from);
+    if (pos == std::wstring::npos)
+        return;
+    std::wstring result;
+    result.reserve(s.size());
+    std::wstring::size_type start = 0;
+    for (; pos != std::wstring::npos; pos = s.find(from, start)) {
+        result.append(s, start, pos - start);
+        result += to;
+        start = pos + from.size();
     }
+    result.append(s, start, std::wstring::npos);
+    s.swap(result);
 }
 
 bool SourceChecker::check(const std::wstring& text, ParserStatus& status) const
