@@ -73,12 +73,12 @@ struct AddLineAction {
 
 } // namespace
 
-bool ParserStatus::parseRanges(const std::wstring& spec, RangeType type)
+bool ParserStatus::parseRanges(const std::wstring& value, RangeType type)
 {
     Rule range_item;
     Rule range_list;
     range_item = (signedDecimal >> qi::lit(L'-') >> signedDecimal)[AddSpanAction{this, type}] |
                  signedDecimal[AddLineAction{this, type}];
     range_list = range_item >> *(qi::lit(L',') >> range_item);
-    return matchWhole(spec, range_list);
+    return matchWhole(value, range_list);
 }

@@ -24,7 +24,7 @@ Ranges rangesOf(const ParserStatus& status, RangeType type)
 TEST(RangeOptions, ValuesAndTheRangesTheyLeave)
 {
     struct Case {
-        const wchar_t* spec;
+        const wchar_t* value;
         bool valid;
         Ranges stored;
     };
@@ -63,8 +63,8 @@ TEST(RangeOptions, ValuesAndTheRangesTheyLeave)
     };
     for (const Case& c : cases) {
         ParserStatus status;
-        EXPECT_EQ(status.parseRanges(c.spec, RangeType::Hex), c.valid) << "value ‹" << c.spec << "›";
-        EXPECT_EQ(rangesOf(status, RangeType::Hex), c.stored) << "value ‹" << c.spec << "›";
+        EXPECT_EQ(status.parseRanges(c.value, RangeType::Hex), c.valid) << "value ‹" << c.value << "›";
+        EXPECT_EQ(rangesOf(status, RangeType::Hex), c.stored) << "value ‹" << c.value << "›";
         EXPECT_TRUE(rangesOf(status, RangeType::Play).empty());
         EXPECT_TRUE(rangesOf(status, RangeType::Digit).empty());
     }
