@@ -57,8 +57,8 @@ void storeContentError(ParserStatus& status, int kind, const wchar_t* format, co
 
 bool checkStringContents(const std::wstring& text, ParserStatus& status, const Rule& rule)
 {
-    // Each check runs at most once per text, in this order; the first failure ends the call
-    // so that a text carries one content message at most.
+    // Each check runs at most once per text, in this order, however many ranges name the
+    // line; a text that fails one check is not checked further.
     const int line = status.position.basicLine;
     if (status.inPlay || lineInRanges(status, RangeType::Play, line))
         if (!checkPlay(text, status, rule))
