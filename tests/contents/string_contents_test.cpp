@@ -126,6 +126,8 @@ TEST(StringContents, FirstFailureEndsTheChecks)
         {"PLAY statement on a talk line: music, no speech", true, false, {talkHere}, L"cde",
          {{6, L"TALK文エラー[CDE]"}}},
         {"PLAY statement on a talk line: no music", true, false, {talkHere}, L"zz", {{5, L"MMLエラー[ZZ]"}}},
+        {"talk and hex: a music fault inside speech does not stop the hexadecimal check", false, false,
+         {talkHere, hexHere}, L"f2ka:zz", {{5, L"MMLエラー[ZZ]"}, {7, L"16進数エラー[F2KA:ZZ]"}}},
         {"every check, speech fails", true, true, {playHere, talkHere, hexHere, digitHere}, L"cde",
          {{6, L"TALK文エラー[CDE]"}}},
     });
