@@ -27,4 +27,13 @@ struct DataIoRules {
     Rule st_def_fn;
     Rule st_data;
     Rule st_close;
+
+    // One item of DATA, unquoted or quoted; may not be empty (the list makes it optional).
+    Rule data_item;
+    // One item of PRINT or LPRINT: SPC(...), TAB(...) or any expression.
+    Rule print_item;
+    Rule spc_call;
+    Rule tab_call;
+    // An array element with its subscripts, as written: the subject of DIM and ERASE.
+    TextRule array_text;
 };
