@@ -33,6 +33,16 @@ void expectCases(const std::vector<LineCase>& cases)
         std::sort(uses.begin(), uses.end());
         EXPECT_EQ(usesOf(status), uses) << narrow(c.line);
         EXPECT_TRUE(status.lineRefs.empty()) << narrow(c.line);
+        // Everything the line left is placed on its own text line and BASIC line.
+        for (const Message& m : status.errors) {
+            EXPECT_EQ(m.position.textLine, 1) << narrow(c.line);
+            EXPECT_EQ(m.position.basicLine, 10) << narrow(c.line);
+        }
+        for (const auto& identity : status.variables)
+            for (const auto& named : identity.second)
+                for (const auto* uses : {&named.second.assignments, &named.second.references})
+                    for (const auto& use : *uses)
+                        EXPECT_EQ(use.first.basicLine, 10) << narrow(c.line);
     }
 }
 
@@ -137,6 +147,9 @@ TEST(Print, ItemsAndSeparatorsInAnyNumber)
         {L"10 print spc(3);tab(5);\"x\"", {}, {}},
         {L"10 print spc ( n ) tab(n+1)", {}, {L"n ref num_value"}},
         {L"10 print:print", {}, {}},
+        // A call that does not fit is no SPC or TAB: the item is then read as an expression.
+        {L"10 print tab", {}, {L"tab ref num_value"}},
+        {L"10 print spc(1,2)", {}, {L"spc() ref num_value"}},
         {L"10 lprint a,b", {}, {L"a ref num_value", L"b ref num_value"}},
         {L"10 lprint", {}, {}},
         {L"10 lprint @10,a", {syntaxError}, {}},
