@@ -27,4 +27,7 @@ struct ProgramRules {
     Rule st_bsave;
     Rule st_bload;
     Rule st_auto;
+
+    // The required range of DELETE, LIST and LLIST: "100", "100-", "100-200", "-200" or "-".
+    Rule line_range;
 };
