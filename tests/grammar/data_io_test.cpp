@@ -158,6 +158,22 @@ TEST(Print, ItemsAndSeparatorsInAnyNumber)
     });
 }
 
+// An item is read as the expression grammar reads it: where it ends decides what is left.
+TEST(Print, ItemsAreReadAsTheExpressionGrammarReadsThem)
+{
+    expectCases({
+        {L"10 print a (1, 2)", {}, {L"a() ref num_value"}},
+        {L"10 print a< >b", {syntaxError}, {L"a ref num_value"}},
+        {L"10 print \"abc", {}, {}},
+        {L"10 print \"a:b\"", {hexError(L"A:B")}, {}, hexLine},
+        {L"10 print time$", {}, {L"time$ ref str_value"}},
+        {L"10 print time$(0)", {}, {}},
+        {L"10 print abs ( 1 )", {}, {}},
+        {L"10 print a bs(1)", {}, {L"abs() ref num_value"}},
+        {L"10 print a$+1", {syntaxError}, {L"a$ ref str_value"}},
+    });
+}
+
 TEST(PrintSharp, ExpressionsOnlyAndAnItemAfterEverySeparator)
 {
     expectCases({
