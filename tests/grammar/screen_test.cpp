@@ -23,7 +23,7 @@ struct ScreenCase {
 std::wstring mml(const std::wstring& text) { return L"5 MMLエラー[" + text + L"]"; }
 std::wstring speech(const std::wstring& text) { return L"6 TALK文エラー[" + text + L"]"; }
 
-// One line on a fresh run state, as the line loop parses it: the messages with their kind and
+// One line on the given run state, as the line loop parses it: the messages with their kind and
 // text, each at the position of that line, the variable uses, no line reference, and both
 // flags down afterwards.
 void expectLine(const ScreenCase& c, ParserStatus& status)
