@@ -297,3 +297,34 @@ TEST(Program, LineNumbersAreNoJumpsAndNamedVariablesAreChecked)
                          L"5 9 変数[Z]はどこからも代入されていません",
                      }));
 }
+
+// After a colon a statement that does not match only leaves text over (a false result), while
+// the expectation points of AUTO and DSKO$ abort the parse of the line at once.
+TEST(Program, OnlyAutoAndDskoAbortTheLine)
+{
+    enum class Result { Parsed, Rejected, Aborted };
+    const struct {
+        std::wstring line;
+        Result result;
+    } cases[] = {
+        {L"10 :auto 100,", Result::Aborted},
+        {L"10 :auto ,", Result::Aborted},
+        {L"10 :dsko$(1,2,3", Result::Aborted},
+        {L"10 :dsko$(1,2,3,4)", Result::Aborted},
+        {L"10 :renum 100,", Result::Rejected},
+        {L"10 :dsko$ 1,2,3", Result::Rejected},
+        {L"10 :list", Result::Rejected},
+        {L"10 :lfiles", Result::Rejected},
+        {L"10 :bsave \"f\",1", Result::Rejected},
+        {L"10 :auto 100,10", Result::Parsed},
+    };
+    for (const auto& c : cases) {
+        ParserStatus status = freshStatus();
+        Result result = Result::Aborted;
+        try {
+            result = parseLine(c.line, status) ? Result::Parsed : Result::Rejected;
+        } catch (const ExpectationFailure&) {
+        }
+        EXPECT_EQ(result, c.result) << wideToUtf8(c.line);
+    }
+}
