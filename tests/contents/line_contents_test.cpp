@@ -109,3 +109,41 @@ TEST(LineContents, OperatorWithoutOperandInMusicFailsTheWholeLine)
         {{play10}, L"10 a$=\"o=b;c\"", false, {}},
     });
 }
+
+TEST(LineContents, DataItemsLoseEveryBlankUnlessQuoted)
+{
+    expectLines({
+        {{hex10}, L"10 data 1 g, 2,f f", false, {{7, 10, L"16進数エラー[1G]"}}},
+        {{hex10}, L"10 data \"  1 g \",ff", false, {{7, 10, L"16進数エラー[1 G ]"}}},
+        {{digit10}, L"10 data - 1 2, +5", false, {{8, 10, L"10進数エラー[+5]"}}},
+        {{talk10}, L"10 data \"\",f2ka", false, {{6, 10, L"TALK文エラー[]"}}},
+        {{play10}, L"10 data c d e, z z", false, {{5, 10, L"MMLエラー[ZZ]"}}},
+        {{play10}, L"10 data o=a+;", true, {}},
+        {{}, L"10 data z z,\"zz\"", false, {}},
+    });
+}
+
+TEST(LineContents, PlayAndTalkStatementsCheckTheirOwnLiteralsOnly)
+{
+    expectLines({
+        {{}, L"10 play \"zz\"", false, {{5, 10, L"MMLエラー[ZZ]"}}},
+        {{}, L"10 play \"cde\",,\"o4\"+\"c\",\"x\"", false, {{5, 10, L"MMLエラー[X]"}}},
+        {{}, L"10 play \"v=a+;\"", true, {}},
+        {{}, L"10 talk \"f2\"+\"ka\"", false, {{6, 10, L"TALK文エラー[F2]"}, {6, 10, L"TALK文エラー[KA]"}}},
+        {{}, L"10 talk \"f2ka:zz\"", false, {{5, 10, L"MMLエラー[ZZ]"}}},
+        {{}, L"10 play \"cde\":a$=\"zz\":talk \"f2ka\":b$=\"zz\"", false, {}},
+        {{talk10}, L"10 play \"cde\"", false, {{6, 10, L"TALK文エラー[CDE]"}}},
+        {{play10}, L"10 play \"zz\"", false, {{5, 10, L"MMLエラー[ZZ]"}}},
+    });
+}
+
+TEST(LineContents, FlagsOfAnAbandonedStatementDoNotReachTheNextLine)
+{
+    ParserStatus status;
+    status.position = LinePos{1, -1};
+    EXPECT_THROW(parseLine(L"10 play \"cde\"+", status), ExpectationFailure);
+    EXPECT_THROW(parseLine(L"20 talk \"f2ka\",\"m1a\"+", status), ExpectationFailure);
+    status.position = LinePos{2, -1};
+    EXPECT_TRUE(parseLine(L"30 a$=\"zz\"", status));
+    EXPECT_TRUE(status.errors.empty());
+}

@@ -115,6 +115,13 @@ const RunCase runCases[] = {
      "-x 10-20",
      {"テキスト行:2 BASIC行:20 16進数エラー[G]"},
      255},
+    {"PLAY and TALK statements and DATA items",
+     "10 PLAY \"O4C\",\"ZZ\":A$=\"ZZ\"\r\n20 TALK \"F2KA:Z Z\",\"KA\"\r\n30 DATA 1 G,FF,\" 1 G\"\r\n",
+     "-x 30",
+     {"テキスト行:1 BASIC行:10 MMLエラー[ZZ]", "テキスト行:2 BASIC行:20 MMLエラー[ZZ]",
+      "テキスト行:2 BASIC行:20 TALK文エラー[KA]", "テキスト行:3 BASIC行:30 16進数エラー[1G]",
+      "テキスト行:3 BASIC行:30 16進数エラー[1 G]"},
+     255},
     {"good contents end with status 0", "10 A$=\"FF\"\r\n20 C$=\"M1+KA/KI.:O4C\"\r\n30 B$=\"-12\"\r\n",
      "-x 10 -t 20 -d 30", {}, 0},
 };
