@@ -72,6 +72,16 @@ inline std::vector<std::wstring> messagesOf(const ParserStatus& status)
     return result;
 }
 
+// "textLine kind text" for each error, then each warning: for whole programs.
+inline std::vector<std::wstring> placedMessagesOf(const ParserStatus& status)
+{
+    std::vector<std::wstring> result;
+    for (const auto* list : {&status.errors, &status.warnings})
+        for (const Message& m : *list)
+            result.push_back(std::to_wstring(m.position.textLine) + L" " + std::to_wstring(m.kind) + L" " + m.text);
+    return result;
+}
+
 inline std::vector<int> targetsOf(const ParserStatus& status)
 {
     std::vector<int> result;

@@ -272,11 +272,7 @@ TEST(Program, JumpsAndVariableUsesReachTheProgramChecks)
                                  L"50 A=1:GOTO 30\r\n";
     ParserStatus status;
     EXPECT_FALSE(SourceChecker().check(program, status));
-    std::vector<std::wstring> texts;
-    for (const Message& m : status.errors)
-        texts.push_back(std::to_wstring(m.position.textLine) + L" " + std::to_wstring(m.kind) + L" " + m.text);
-    for (const Message& m : status.warnings)
-        texts.push_back(std::to_wstring(m.position.textLine) + L" " + std::to_wstring(m.kind) + L" " + m.text);
+    const std::vector<std::wstring> texts = placedMessagesOf(status);
     // No jump to line 0; the FOR variable needs no read; GOSUB X leaves GOSUB as a written name.
     EXPECT_EQ(texts, (std::vector<std::wstring>{
                          L"3 3 BASIC行70は存在しません",

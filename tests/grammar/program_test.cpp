@@ -285,11 +285,7 @@ TEST(Program, LineNumbersAreNoJumpsAndNamedVariablesAreChecked)
                                  L"50 LIST V,Z:GOTO 990\r\n";
     ParserStatus status;
     EXPECT_FALSE(SourceChecker().check(program, status));
-    std::vector<std::wstring> texts;
-    for (const Message& m : status.errors)
-        texts.push_back(std::to_wstring(m.position.textLine) + L" " + std::to_wstring(m.kind) + L" " + m.text);
-    for (const Message& m : status.warnings)
-        texts.push_back(std::to_wstring(m.position.textLine) + L" " + std::to_wstring(m.kind) + L" " + m.text);
+    const std::vector<std::wstring> texts = placedMessagesOf(status);
     EXPECT_EQ(texts, (std::vector<std::wstring>{
                          L"5 3 BASIC行990は存在しません",
                          L"1 10 変数[A()]はどこからも参照されていません",
