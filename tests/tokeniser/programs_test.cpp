@@ -23,6 +23,9 @@ struct ProgramCase {
     std::string expectedOutput;  // the file left behind, when the case checks it
 };
 
+// The case's name is enough in test listings; its bytes are not.
+void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.name; }
+
 std::vector<std::string> withPaths(const std::vector<std::string>& args, const TempDir& dir)
 {
     std::vector<std::string> out;

@@ -58,6 +58,8 @@ struct KnownLoss {
     bool imageChanges = true;  // false: only the text is lost, the image makes the trip
 };
 
+void PrintTo(const KnownLoss& c, std::ostream* os) { *os << c.name; }
+
 // Texts that the listing cannot give back, because the format or the listing
 // cannot tell them apart from another text; most of them change the image too.
 const KnownLoss knownLosses[] = {

@@ -97,6 +97,8 @@ struct KeywordTableCase {
     int twoByteTokens;
 };
 
+void PrintTo(const KeywordTableCase& c, std::ostream* os) { *os << c.name; }
+
 class KeywordTable : public testing::TestWithParam<KeywordTableCase> {};
 
 TEST_P(KeywordTable, NoEntryIsAPrefixOfALaterOne)

@@ -22,6 +22,8 @@ struct BodyCase {
     std::string expected;  // the lines, without header and trailer
 };
 
+void PrintTo(const BodyCase& c, std::ostream* os) { *os << c.name; }
+
 // Shift_JIS spellings of the characters used below.
 const std::string tsuki = "\x8C\x8E";     // 月
 const std::string hyaku = "\x95\x53";     // 百

@@ -16,6 +16,8 @@ struct ListingCase {
     std::string expected;  // listing with -a, after the name line
 };
 
+void PrintTo(const ListingCase& c, std::ostream* os) { *os << c.name; }
+
 std::string line(int number, std::initializer_list<int> body)
 {
     return tapeLine(number, bytes(body));
