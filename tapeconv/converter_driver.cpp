@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 #include <sstream>
+#include <sys/stat.h>
 #include <vector>
 
 namespace po = boost::program_options;
@@ -28,6 +29,13 @@ bool sameFile(const std::string& a, const std::string& b)
 {
     std::error_code error;
     return a == b || std::filesystem::equivalent(a, b, error);
+}
+
+// A directory opens for reading but holds no tape.
+bool isDirectory(std::FILE* file)
+{
+    struct stat status {};
+    return fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 struct CommandLine {
@@ -242,7 +250,7 @@ int convert(ConversionRun& run, const std::string& inputName)
         return status;
 
     FileHandle input = openFile(inputName, "rb");
-    if (!input) {
+    if (!input || isDirectory(input.get())) {
         fileFprintf(stderr, "Tambrel2: 入力ファイルが開けません '%s'\n", inputName.c_str());
         return 1;
     }

@@ -154,14 +154,28 @@ TEST(TambrelFileNames, InputThatWouldBeOverwrittenIsRefused)
     }
 }
 
-TEST(TambrelFileNames, MissingInputIsReportedAfterTheAutoStartQuestions)
+TEST(TambrelFileNames, UnreadableInputIsReportedAfterTheAutoStartQuestions)
 {
-    TempDir dir;
-    RunResult run = runTambrel(dir, {"-u", "none.raw"}, "0\n0\n");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, bannerAndStart("none.raw") + autoStartPrompt());
-    EXPECT_EQ(run.err, "Tambrel2: 入力ファイルが開けません 'none.raw'\n");
-    EXPECT_FALSE(dir.exists("none.quelt"));
+    struct Case {
+        const char* what;
+        bool directory;
+    };
+    const Case cases[] = {
+        {"missing input", false},
+        // A directory opens for reading here but holds no tape.
+        {"input is a directory", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        if (c.directory)
+            std::filesystem::create_directory(dir.path("none.raw"));
+        RunResult run = runTambrel(dir, {"-u", "none.raw"}, "0\n0\n");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, bannerAndStart("none.raw") + autoStartPrompt());
+        EXPECT_EQ(run.err, "Tambrel2: 入力ファイルが開けません 'none.raw'\n");
+        EXPECT_FALSE(dir.exists("none.quelt"));
+    }
 }
 
 TEST(TambrelFileNames, UnopenableAndUnwritableOutput)
