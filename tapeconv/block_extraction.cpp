@@ -109,7 +109,7 @@ std::optional<long> askNumber(Dialogue& dialogue, long defaultValue)
         if (!line)
             return std::nullopt;
         long value = line->empty() ? defaultValue : std::strtol(line->c_str(), nullptr, 10);
-        if (value != 0)
+        if (value > 0)
             return value;
         consolePrintf("入力が正しくありません。\n> ");
     }
@@ -125,9 +125,6 @@ Extraction extractRawBlock(ConversionRun& run)
     std::optional<long> wanted = askNumber(run.dialogue, rest);
     if (!wanted)
         return Extraction::answersEnded;
-    // A negative size takes nothing, and an empty block would only clutter the container.
-    if (*wanted < 0)
-        return Extraction::taken;
     BlockInfo& block = recordBlock(run, 3400, 3400);
     block.size = static_cast<std::uint32_t>(copyBytes(run.input, run.tapeInfo.outFile, std::min(*wanted, rest)));
     ++run.nextBlockId;

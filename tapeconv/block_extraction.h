@@ -29,8 +29,8 @@ enum class Extraction {
 // A new block record of the current id at the end of the block table.
 BlockInfo& newBlockInfo(TapeInfo& tapeInfo);
 
-// A non-zero number typed as an answer (a negative one too); an empty answer
-// gives the default. Nothing when the answers run out.
+// A positive number typed as an answer; an empty answer gives the default.
+// Nothing when the answers run out.
 std::optional<long> askNumber(Dialogue& dialogue, long defaultValue);
 
 Extraction extractRawBlock(ConversionRun& run);

@@ -301,7 +301,7 @@ TEST(TambrelAnswersRunOut, InTheBlockMenuTheContainerIsCompleted)
         {"after a recording", "0\n2\n", 2},
         {"after unknown choices", "0\n2\n7\n8\n", 2},
         {"at the raw size", "0\n2\n1\n", 2},
-        {"after refused raw sizes", "0\n2\n1\n0\nabc\n", 2},
+        {"after refused raw sizes", "0\n2\n1\n0\n-1\n", 2},
         {"a last answer without a line end", "0\n2\n1\n4", 3},
     };
     for (const Case& c : cases) {

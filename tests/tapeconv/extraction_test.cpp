@@ -126,7 +126,7 @@ TEST(TambrelRawExtraction, SizeAnswers)
         {"empty answer takes the rest", "\n", tape, 0},
         {"a number", "4\n", "0123", 0},
         {"leading blanks and trailing text", "  3xyz\n", "012", 0},
-        {"zero and text are refused", "0\nabc\n \n2\n", "01", 3},
+        {"zero, text and negative are refused", "0\nabc\n-5\n2\n", "01", 3},
         {"more than there is takes the rest", "99\n", tape, 0},
         {"far beyond a long", "99999999999999999999999\n", tape, 0},
     };
@@ -145,24 +145,6 @@ TEST(TambrelRawExtraction, SizeAnswers)
         std::string after = t.run.out.substr(at + rawSizePrompt().size());
         EXPECT_EQ(after.substr(0, std::min(after.find("\n処理済"), after.find("<< Block"))), refusals);
         EXPECT_EQ(t.container.blocks[0].silence, 3400);
-    }
-}
-
-TEST(TambrelRawExtraction, NegativeSizeIsTakenAndCopiesNothing)
-{
-    // A negative number is an answer, not a mistake to ask again about: the
-    // next answer is the menu choice, as in a stored run.
-    const Bytes sizes[] = {"-5\n", "  -1xyz\n"};
-    for (const Bytes& size : sizes) {
-        SCOPED_TRACE(size);
-        Taken t = convert("0123456789", "0\n1\n4\n1\n" + size + "1\n2\n0\n");
-        ASSERT_TRUE(t.container.wellFormed);
-        ASSERT_EQ(t.container.blocks.size(), 2u);
-        EXPECT_EQ(blockData(t.container, 0), "0123");
-        EXPECT_EQ(blockData(t.container, 1), "45");
-        EXPECT_EQ(t.container.blocks[1].id, 1);
-        EXPECT_EQ(t.run.out.find("入力が正しくありません。"), std::string::npos);
-        EXPECT_NE(t.run.out.find(rawSizePrompt() + menuText(4, 10) + rawSizePrompt()), std::string::npos);
     }
 }
 

@@ -91,7 +91,7 @@ private:
         switch (pick(0, 5)) {
         case 0: return "\n";
         case 1: return "0\n" + std::to_string(pick(1, 40)) + "\n";
-        case 2: return "-" + std::to_string(pick(1, 40)) + "\n";
+        case 2: return "-" + std::to_string(pick(1, 40)) + "\n\n";
         case 3: return "abc\n" + std::to_string(pick(1, 400)) + "\n";
         case 4: return "99999999999999\n";
         default: return std::to_string(pick(1, 40)) + "\n";
