@@ -307,6 +307,11 @@ TEST(VelliskRun, CleanProgramsEndWithStatusZero)
         {"\r\n\r\n", {}, "Ok\n"},
         {"10 rem\n20 ' \x82\xa9\x82\xc8\n", {}, "Ok\n"},
         {"10 rem\n", {"-l"}, "変数一覧: \n変数名: [ 代入行番号リスト ][ 参照行番号リスト ] \nOk\n"},
+        // Warnings alone do not fail the check.
+        {"10 a=1\n20 goto 30 x\n30 rem\n", {},
+         "警告:\nテキスト行:1 BASIC行:10 変数[A]はどこからも参照されていません\n"
+         "テキスト行:2 BASIC行:20 行番号の後に余分な記述があります。エラーにはなりませんが、意図した記述ですか？(X)\n"
+         "Ok\n"},
     };
     for (const Case& c : cases) {
         const fs::path file = scratch.file("clean.bas", c.text);
