@@ -4,6 +4,8 @@
 
 #include <boost/format.hpp>
 
+#include <algorithm>
+
 void buildGrammar(Grammar& g)
 {
     defineCharacterClasses(g);
@@ -18,8 +20,34 @@ void buildGrammar(Grammar& g)
     defineLineRules(g);
 }
 
+namespace {
+
+// The grammar recurses once for every parenthesis and every THEN or ELSE clause. No line the
+// machine can hold comes near this depth; a deeper one would exhaust the stack.
+const int maxNesting = 500;
+
+bool nestsTooDeep(const std::wstring& line)
+{
+    int depth = 0;
+    int deepest = 0;
+    int clauses = 0;
+    for (std::wstring::size_type i = 0; i < line.size(); ++i) {
+        if (line[i] == L'(')
+            deepest = std::max(deepest, ++depth);
+        else if (line[i] == L')' && depth > 0)
+            --depth;
+        else if (line.compare(i, 4, L"then") == 0 || line.compare(i, 4, L"else") == 0)
+            ++clauses;
+    }
+    return deepest + clauses > maxNesting;
+}
+
+} // namespace
+
 bool parseLine(const std::wstring& line, ParserStatus& status)
 {
+    if (nestsTooDeep(line))
+        return false;
     Grammar g(status);
     buildGrammar(g);
     return matchWhole(line, g.program_line);

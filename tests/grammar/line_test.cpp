@@ -88,3 +88,28 @@ TEST(CheckPart, StoresOnePartialSyntaxErrorWithTheUpperCasedText)
     EXPECT_THROW(checkPart(L"1+", status, g.num_expr), ExpectationFailure);
     EXPECT_EQ(status.errors.size(), 3u);
 }
+
+// Nesting beyond anything the machine holds makes the line fail instead of the checker crash.
+TEST(ProgramLine, NestingTooDeepForTheStackFailsTheLine)
+{
+    struct Case {
+        int parentheses;
+        int clauses;
+        Outcome outcome;
+    } cases[] = {
+        {200, 0, Outcome::Parsed},
+        {0, 200, Outcome::Parsed},
+        {300, 200, Outcome::Parsed},
+        {501, 0, Outcome::Rejected},
+        {20000, 0, Outcome::Rejected},
+        {0, 20000, Outcome::Rejected},
+    };
+    for (const Case& c : cases) {
+        std::wstring line = L"10 ";
+        for (int i = 0; i < c.clauses; ++i)
+            line += L"if a then ";
+        line += L"a=" + std::wstring(c.parentheses, L'(') + L"1" + std::wstring(c.parentheses, L')');
+        ParserStatus status;
+        EXPECT_EQ(parseOutcome(line, status), c.outcome) << c.parentheses << " " << c.clauses;
+    }
+}
