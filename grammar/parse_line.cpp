@@ -22,24 +22,26 @@ void buildGrammar(Grammar& g)
 
 namespace {
 
-// The grammar recurses once for every parenthesis and every THEN or ELSE clause. No line the
-// machine can hold comes near this depth; a deeper one would exhaust the stack.
+// The grammar recurses once for every parenthesis, every PEEK (whose argument needs none) and
+// every THEN or ELSE clause. No line the machine can hold comes near this depth; a deeper one
+// would exhaust the stack.
 const int maxNesting = 500;
 
 bool nestsTooDeep(const std::wstring& line)
 {
     int depth = 0;
     int deepest = 0;
-    int clauses = 0;
+    int unbracketed = 0;
     for (std::wstring::size_type i = 0; i < line.size(); ++i) {
         if (line[i] == L'(')
             deepest = std::max(deepest, ++depth);
         else if (line[i] == L')' && depth > 0)
             --depth;
-        else if (line.compare(i, 4, L"then") == 0 || line.compare(i, 4, L"else") == 0)
-            ++clauses;
+        else if (line.compare(i, 4, L"then") == 0 || line.compare(i, 4, L"else") == 0 ||
+                 line.compare(i, 4, L"peek") == 0)
+            ++unbracketed;
     }
-    return deepest + clauses > maxNesting;
+    return deepest + unbracketed > maxNesting;
 }
 
 } // namespace

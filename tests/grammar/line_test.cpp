@@ -113,3 +113,34 @@ TEST(ProgramLine, NestingTooDeepForTheStackFailsTheLine)
         EXPECT_EQ(parseOutcome(line, status), c.outcome) << c.parentheses << " " << c.clauses;
     }
 }
+
+namespace {
+
+std::wstring repeated(const std::wstring& piece, int times)
+{
+    std::wstring text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+} // namespace
+
+// PEEK takes its argument without parentheses, and ELSE nests an IF as deep as THEN does.
+TEST(ProgramLine, NestingWithoutParenthesesFailsTheLineToo)
+{
+    struct Case {
+        std::wstring line;
+        Outcome outcome;
+    } cases[] = {
+        {L"10 x=" + repeated(L"peek ", 200) + L"1", Outcome::Parsed},
+        {L"10 x=" + repeated(L"peek ", 20000) + L"1", Outcome::Rejected},
+        {L"10 x=" + repeated(L"peek(", 300) + L"1" + repeated(L")", 300), Outcome::Rejected},
+        {L"10 " + repeated(L"if a then 1 else ", 200) + L"end", Outcome::Parsed},
+        {L"10 " + repeated(L"if a then 1 else ", 20000) + L"end", Outcome::Rejected},
+    };
+    for (const Case& c : cases) {
+        ParserStatus status;
+        EXPECT_EQ(parseOutcome(c.line, status), c.outcome) << std::string(c.line.begin(), c.line.begin() + 20);
+    }
+}
