@@ -48,10 +48,15 @@ bool nestsTooDeep(const std::wstring& line)
 
 bool parseLine(const std::wstring& line, ParserStatus& status)
 {
-    if (nestsTooDeep(line))
-        return false;
     Grammar g(status);
     buildGrammar(g);
+    if (nestsTooDeep(line)) {
+        // The line still defines its number, as any line that fails after it does.
+        Iterator first = line.cbegin();
+        qi::phrase_parse(first, line.cend(), g.line_number[makeLineNumberAction(status)], Skipper(),
+                         qi::skip_flag::dont_postskip);
+        return false;
+    }
     return matchWhole(line, g.program_line);
 }
 

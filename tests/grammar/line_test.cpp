@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -125,6 +126,19 @@ std::wstring repeated(const std::wstring& piece, int times)
 }
 
 } // namespace
+
+TEST(ProgramLine, ALineNestedTooDeepStillDefinesItsNumber)
+{
+    ParserStatus status;
+    const std::wstring line = L" 70 x=" + std::wstring(20000, L'(') + L"1" + std::wstring(20000, L')');
+    EXPECT_EQ(parseOutcome(line, status), Outcome::Rejected);
+    EXPECT_EQ(status.position.basicLine, 70);
+    EXPECT_EQ(status.definedLines, (std::set<int>{70}));
+    ParserStatus unnumbered;
+    EXPECT_EQ(parseOutcome(L"x=" + std::wstring(20000, L'('), unnumbered), Outcome::Rejected);
+    EXPECT_EQ(unnumbered.position.basicLine, -1);
+    EXPECT_TRUE(unnumbered.definedLines.empty());
+}
 
 // PEEK takes its argument without parentheses, and ELSE nests an IF as deep as THEN does.
 TEST(ProgramLine, NestingWithoutParenthesesFailsTheLineToo)
