@@ -59,8 +59,8 @@ void defineCondition(Grammar& g)
 
 void defineJumpStatements(Grammar& g)
 {
-    g.trailing_text = upto1({L":", L"'"})[makeTrailingTextAction(g.status)];
-    g.jump_target = g.line_number[makeLineReferenceAction(g.status)] >> -g.trailing_text;
+    g.collectTrailingText = upto1({L":", L"'"})[makeTrailingTextAction(g.status)];
+    g.jump_target = g.line_number[makeLineReferenceAction(g.status)] >> -g.collectTrailingText;
 
     // Four letters, each after blanks: GO TO is GOTO.
     g.goto_keyword = qi::lit(L'g') >> qi::lit(L'o') >> qi::lit(L't') >> qi::lit(L'o');
@@ -76,7 +76,7 @@ void defineJumpStatements(Grammar& g)
                    ((qi::lit(L"goto") > g.on_targets) | (qi::lit(L"gosub") > g.on_targets));
     g.st_on_gosub = !qi::eps;
 
-    g.error_goto = g.goto_keyword > (g.line_number[ErrorHandlerReferenceAction{&g.status}] >> -g.trailing_text);
+    g.error_goto = g.goto_keyword > (g.line_number[ErrorHandlerReferenceAction{&g.status}] >> -g.collectTrailingText);
     g.st_on_error = (qi::lit(L"on") >> qi::lit(L"error")) > g.error_goto;
 
     g.st_resume = qi::lit(L"resume") >>

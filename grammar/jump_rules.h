@@ -29,7 +29,7 @@ struct JumpRules {
     // A line number that is a jump target, with a warning for text behind it.
     Rule jump_target;
     Rule goto_keyword;
-    Rule trailing_text;
+    Rule collectTrailingText;
     // The target list of ON ... GOTO and ON ... GOSUB; items may be empty.
     Rule on_targets;
     // GOTO after ON ERROR: line 0 there switches error handling off and is no jump.
