@@ -37,6 +37,16 @@ RegisterVariableAction makeRegisterVariableAction(ParserStatus& status, VarUsage
     return RegisterVariableAction{&status, usage, isArray, context};
 }
 
+void callRegisterVariableAction(const RegisterVariableAction& action, const std::wstring& name)
+{
+    // A character test that fails after skipping blanks leaves the position behind them, so
+    // the raw text of a name can end in blanks that belong to no character of it.
+    std::wstring::size_type end = name.size();
+    while (end > 0 && isBlank(name[end - 1]))
+        --end;
+    action.status->registerVariable(name.substr(0, end), action.usage, action.isArray, action.context);
+}
+
 CheckAction makeCheckAction(CheckFunction check, ParserStatus& status, const Rule& rule)
 {
     return CheckAction{check, &status, &rule};

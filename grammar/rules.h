@@ -163,22 +163,18 @@ CaptureTerminal uptoFiltered(const CharRule& filter, std::vector<std::wstring> s
 
 // Actions, bound when the rules are built and run as soon as their subject matched.
 // They are never undone and never make their subject fail.
+struct RegisterVariableAction;
+// Registers the text that the action's subject matched with the action's bound values.
+void callRegisterVariableAction(const RegisterVariableAction& action, const std::wstring& name);
+
 struct RegisterVariableAction {
     ParserStatus* status;
     VarUsage usage;
     bool isArray;
     std::wstring context;
 
-    // A character test that fails after skipping blanks leaves the position behind them, so
-    // the raw text of a name can end in blanks that belong to no character of it.
     template <typename Context>
-    void operator()(const std::wstring& name, Context&, bool&) const
-    {
-        std::wstring::size_type end = name.size();
-        while (end > 0 && isBlank(name[end - 1]))
-            --end;
-        status->registerVariable(name.substr(0, end), usage, isArray, context);
-    }
+    void operator()(const std::wstring& name, Context&, bool&) const { callRegisterVariableAction(*this, name); }
 };
 
 struct CheckAction {
