@@ -12,34 +12,9 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
-struct ExprCase {
-    const wchar_t* text;
-    Top top;
-    Outcome expected;
-};
-
-void expectOutcomes(const ExprCase* begin, const ExprCase* end)
-{
-    for (const ExprCase* c = begin; c != end; ++c) {
-        ParserStatus status = freshStatus();
-        Outcome got = matchExpression(c->text, c->top, status);
-        EXPECT_EQ(got, c->expected) << "text [" << narrow(c->text) << "]: got " << outcomeName(got) << ", want " << outcomeName(c->expected);
-    }
-}
-
-template <std::size_t N>
-void expectOutcomes(const ExprCase (&cases)[N])
-{
-    expectOutcomes(cases, cases + N);
-}
-
-} // namespace
-
 TEST(Expressions, NamesStopBeforeReservedWordsAndKeepInnerBlanks)
 {
-    const ExprCase cases[] = {
+    const OutcomeCase cases[] = {
         {L"a b", Top::Num, Outcome::Match},
         {L"abcde", Top::Num, Outcome::Match},
         {L"abcdef", Top::Num, Outcome::NoMatch},
@@ -90,7 +65,7 @@ TEST(Expressions, NamesAreRegisteredWithoutTheirBlanks)
 
 TEST(Expressions, NumbersTakeBlanksBetweenTheirCharactersButConstantsDoNot)
 {
-    const ExprCase cases[] = {
+    const OutcomeCase cases[] = {
         {L"1 2", Top::Num, Outcome::Match},
         {L"1 . 5", Top::Num, Outcome::Match},
         {L"1 e 5", Top::Num, Outcome::Match},
@@ -123,7 +98,7 @@ TEST(Expressions, NumbersTakeBlanksBetweenTheirCharactersButConstantsDoNot)
 
 TEST(Expressions, OnePrefixSignOrNotBindsToOneOperand)
 {
-    const ExprCase cases[] = {
+    const OutcomeCase cases[] = {
         {L"a--b", Top::Num, Outcome::Match},
         {L"a*-b", Top::Num, Outcome::Match},
         {L"-a^2", Top::Num, Outcome::Match},
@@ -147,7 +122,7 @@ TEST(Expressions, OnePrefixSignOrNotBindsToOneOperand)
 
 TEST(Expressions, AnOperatorWithoutItsOperandFailsTheWholeParse)
 {
-    const ExprCase cases[] = {
+    const OutcomeCase cases[] = {
         {L"a+", Top::Num, Outcome::Kind1},
         {L"a*/b", Top::Num, Outcome::Kind1},
         {L"a and", Top::Num, Outcome::Kind1},
@@ -171,7 +146,7 @@ TEST(Expressions, AnOperatorWithoutItsOperandFailsTheWholeParse)
 
 TEST(Expressions, RelationalChainsAndTheSingleStringComparison)
 {
-    const ExprCase cases[] = {
+    const OutcomeCase cases[] = {
         {L"a=b=c", Top::Num, Outcome::Match},
         {L"a<b<c", Top::Logic, Outcome::Match},
         {L"a<>b", Top::Num, Outcome::Match},
@@ -200,7 +175,7 @@ TEST(Expressions, RelationalChainsAndTheSingleStringComparison)
 
 TEST(Expressions, ArrayElementsRequireTheirSubscriptsOnceOpened)
 {
-    const ExprCase cases[] = {
+    const OutcomeCase cases[] = {
         {L"a(1)", Top::Num, Outcome::Match},
         {L"a (i, 1)", Top::Num, Outcome::Match},
         {L"a(b(c(1)))", Top::Num, Outcome::Match},
@@ -308,7 +283,7 @@ TEST(Expressions, StringBodiesKeepEveryCharacterUpToTheQuote)
 
 TEST(Expressions, StringLiteralsCloseAtTheirQuoteOrWhereTheBodyEnded)
 {
-    const ExprCase cases[] = {
+    const OutcomeCase cases[] = {
         {L"\"abc\"", Top::Str, Outcome::Match},
         {L"\"abc", Top::Str, Outcome::Match},
         {L"\"a:b\"", Top::Str, Outcome::Match},

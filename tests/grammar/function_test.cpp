@@ -10,30 +10,9 @@
 #include <string>
 #include <utility>
 
-namespace {
-
-struct CallCase {
-    const wchar_t* text;
-    Top top;
-    Outcome expected;
-};
-
-template <std::size_t N>
-void expectOutcomes(const CallCase (&cases)[N])
-{
-    for (const CallCase& c : cases) {
-        ParserStatus status = freshStatus();
-        Outcome got = matchExpression(c.text, c.top, status);
-        EXPECT_EQ(got, c.expected) << "text [" << narrow(c.text) << "]: got " << outcomeName(got) << ", want "
-                                   << outcomeName(c.expected);
-    }
-}
-
-} // namespace
-
 TEST(Functions, EveryNumericFunctionTakesItsArguments)
 {
-    const CallCase cases[] = {
+    const OutcomeCase cases[] = {
         {L"val(a$)", Top::Num, Outcome::Match},      {L"usr(1)", Top::Num, Outcome::Match},
         {L"time", Top::Num, Outcome::Match},         {L"tan(1)", Top::Num, Outcome::Match},
         {L"strig(1)", Top::Num, Outcome::Match},     {L"stick(1)", Top::Num, Outcome::Match},
@@ -61,7 +40,7 @@ TEST(Functions, EveryNumericFunctionTakesItsArguments)
 
 TEST(Functions, EveryStringFunctionTakesItsArguments)
 {
-    const CallCase cases[] = {
+    const OutcomeCase cases[] = {
         {L"usr(a$)", Top::Str, Outcome::Match},
         {L"time$(0)", Top::Str, Outcome::Match},
         {L"string$(5,\"*\")", Top::Str, Outcome::Match},
@@ -86,7 +65,7 @@ TEST(Functions, EveryStringFunctionTakesItsArguments)
 
 TEST(Functions, AMismatchAfterKeywordAndParenthesisFailsTheWholeParse)
 {
-    const CallCase cases[] = {
+    const OutcomeCase cases[] = {
         // An argument of the wrong kind.
         {L"asc(1)", Top::Num, Outcome::Kind1},
         {L"val(1)", Top::Num, Outcome::Kind1},
@@ -123,7 +102,7 @@ TEST(Functions, AMismatchAfterKeywordAndParenthesisFailsTheWholeParse)
 
 TEST(Functions, KeywordsWithoutTheirCallFormFallBackToNames)
 {
-    const CallCase cases[] = {
+    const OutcomeCase cases[] = {
         {L"abs", Top::Num, Outcome::Match},
         {L"abs x", Top::Num, Outcome::Match},
         {L"absx", Top::Num, Outcome::Match},

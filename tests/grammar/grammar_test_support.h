@@ -5,6 +5,8 @@
 #include "grammar/grammar.h"
 #include "grammar/parse_line.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -169,6 +171,23 @@ inline Outcome matchExpression(const std::wstring& text, Top top, ParserStatus& 
         return matchWhole(text, topRule(g, top)) ? Outcome::Match : Outcome::NoMatch;
     } catch (const ExpectationFailure&) {
         return Outcome::Kind1;
+    }
+}
+
+struct OutcomeCase {
+    const wchar_t* text;
+    Top top;
+    Outcome expected;
+};
+
+template <std::size_t N>
+void expectOutcomes(const OutcomeCase (&cases)[N])
+{
+    for (const OutcomeCase& c : cases) {
+        ParserStatus status = freshStatus();
+        Outcome got = matchExpression(c.text, c.top, status);
+        EXPECT_EQ(got, c.expected) << "text [" << narrow(c.text) << "]: got " << outcomeName(got) << ", want "
+                                   << outcomeName(c.expected);
     }
 }
 
