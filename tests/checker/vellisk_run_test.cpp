@@ -329,7 +329,6 @@ TEST(VelliskRun, CleanProgramsEndWithStatusZero)
 }
 
 // The tape image: the same bytes as Pelquane writes for the same text, mode and name.
-#ifdef PELQUANE_PATH
 TEST(VelliskRun, TapeImageMatchesPelquane)
 {
     Scratch scratch;
@@ -369,7 +368,6 @@ TEST(VelliskRun, TapeImageMatchesPelquane)
         fs::remove(theirs);
     }
 }
-#endif
 
 TEST(VelliskRun, AnUnwritableImageEndsWithStatusOneAfterTheReport)
 {

@@ -342,8 +342,7 @@ TEST(Expressions, NumbersInsideMusicStringsAreNumericExpressions)
     EXPECT_EQ(matchExpression(L"\"o=v+;c\"", Top::Str, status), Outcome::Kind1);
 }
 
-// Lines that go through the whole line grammar need the assignments and IF of the statement
-// grammar; until those are in, these cases are skipped rather than reported as failures.
+// Whole lines through the line grammar: the same expressions inside assignments and IF.
 namespace {
 
 struct LineCase {

@@ -152,10 +152,6 @@ TEST(Functions, CallsRegisterOnlyTheVariablesOfTheirArguments)
     }
 }
 
-namespace {
-
-} // namespace
-
 TEST(FunctionLines, KindOfEachLine)
 {
     struct Case {

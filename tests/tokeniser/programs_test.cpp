@@ -249,16 +249,11 @@ bool fileExists(const std::string& path)
     return stat(path.c_str(), &info) == 0;
 }
 
-#ifndef VELLISK_PATH
-#define VELLISK_PATH ""
-#endif
-
 // Vellisk writes its image with the same conversion, after its report, also
 // when the check found errors.
 TEST(TokeniserVellisk, WritesTheImageThatPelquaneWrites)
 {
-    if (!fileExists(VELLISK_PATH))
-        GTEST_SKIP() << "Vellisk is not built";
+    ASSERT_TRUE(fileExists(VELLISK_PATH)) << VELLISK_PATH;
     struct VelliskCase {
         std::string text;
         std::string modeSwitch;
@@ -290,8 +285,7 @@ TEST(TokeniserVellisk, WritesTheImageThatPelquaneWrites)
 
 TEST(TokeniserVellisk, StopsWithTheTokenisersMessage)
 {
-    if (!fileExists(VELLISK_PATH))
-        GTEST_SKIP() << "Vellisk is not built";
+    ASSERT_TRUE(fileExists(VELLISK_PATH)) << VELLISK_PATH;
     TempDir dir;
     writeFile(dir.file("in.bas"), "10 A=1\n20 \x81\x39\n");
     RunResult vellisk = runProgram(VELLISK_PATH, {"-o", dir.file("v.p6"), dir.file("in.bas")});
