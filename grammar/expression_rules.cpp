@@ -7,10 +7,10 @@ void defineNumericOperands(Grammar& g)
 {
     // Functions first, so that ERR, ERL, TIME and CSRLIN also take the start of a longer name;
     // an array element before a plain variable, so that a name followed by "(" is an element.
-    g.num_value = g.num_function | g.number | g.hex_number |
+    g.num_value = countOperand(g.operandsLeft) >> (g.num_function | g.number | g.hex_number |
                   g.num_array[makeRegisterVariableAction(g.status, VarUsage::Reference, false, L"num_value")] |
                   g.num_var[makeRegisterVariableAction(g.status, VarUsage::Reference, false, L"num_value")] |
-                  g.num_paren;
+                  g.num_paren);
     // The name and "(" commit an element: from there on every subscript and the ")" are required.
     g.num_array %= qi::raw[(g.num_var >> qi::lit(L'(')) > (g.num_expr >> *(qi::lit(L',') > g.num_expr)) >
                            qi::lit(L')')];
@@ -49,10 +49,10 @@ void defineStrings(Grammar& g)
     // The closing quote is optional: an open literal ends where its body ended.
     g.str_literal = qi::lit(L'"') > g.str_body > -qi::lit(L'"');
     g.str_paren = qi::lit(L'(') >> g.str_expr >> qi::lit(L')');
-    g.str_value = g.str_function | g.str_literal |
+    g.str_value = countOperand(g.operandsLeft) >> (g.str_function | g.str_literal |
                   g.str_array[makeRegisterVariableAction(g.status, VarUsage::Reference, false, L"str_value")] |
                   g.str_var[makeRegisterVariableAction(g.status, VarUsage::Reference, false, L"str_value")] |
-                  g.str_paren;
+                  g.str_paren);
     g.str_expr = g.str_value >> *(qi::lit(L'+') > g.str_value);
 }
 

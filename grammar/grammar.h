@@ -21,6 +21,8 @@ struct Grammar : CharacterRules, NameRules, ExpressionRules, FunctionRules, Line
     Grammar& operator=(const Grammar&) = delete;
 
     ParserStatus& status;
+    // Operands the parse of this line may still try (see OperandBudgetParser).
+    long operandsLeft = 100000;
 };
 
 // One definition function per rule group, run in this order by buildGrammar.

@@ -50,6 +50,8 @@ bool parseLine(const std::wstring& line, ParserStatus& status)
 {
     Grammar g(status);
     buildGrammar(g);
+    // Ordinary lines try a few operands per character; a long line gets room in proportion.
+    g.operandsLeft = std::max(g.operandsLeft, 1000L * static_cast<long>(line.size()));
     if (nestsTooDeep(line)) {
         // The line still defines its number, as any line that fails after it does.
         Iterator first = line.cbegin();

@@ -22,6 +22,13 @@ CharTestTerminal charTest(bool (*test)(wchar_t))
     return CharTestTerminal{p};
 }
 
+OperandBudgetTerminal countOperand(long& remaining)
+{
+    OperandBudgetParser p;
+    p.remaining = &remaining;
+    return OperandBudgetTerminal{p};
+}
+
 CaptureTerminal upto(std::vector<std::wstring> stops) { return capture(std::move(stops), false, nullptr); }
 
 CaptureTerminal upto1(std::vector<std::wstring> stops) { return capture(std::move(stops), true, nullptr); }

@@ -152,6 +152,31 @@ struct CharTestParser : qi::primitive_parser<CharTestParser> {
 using CharTestTerminal = boost::proto::terminal<CharTestParser>::type;
 CharTestTerminal charTest(bool (*test)(wchar_t));
 
+// Counts the operands a line's parse tries. Backtracking over some nestings takes time that
+// doubles with each level; past the budget the line fails as a syntax error instead of hanging.
+struct OperandBudgetParser : qi::primitive_parser<OperandBudgetParser> {
+    long* remaining = nullptr;
+
+    template <typename Context, typename It>
+    struct attribute {
+        typedef boost::spirit::unused_type type;
+    };
+
+    template <typename It, typename Context, typename Skipper, typename Attribute>
+    bool parse(It& first, const It& last, Context&, const Skipper&, Attribute&) const
+    {
+        if (*remaining <= 0)
+            boost::throw_exception(qi::expectation_failure<It>(first, last, boost::spirit::info("operand budget")));
+        --*remaining;
+        return true;
+    }
+
+    template <typename Context>
+    boost::spirit::info what(Context&) const { return boost::spirit::info("operand budget"); }
+};
+using OperandBudgetTerminal = boost::proto::terminal<OperandBudgetParser>::type;
+OperandBudgetTerminal countOperand(long& remaining);
+
 // A grammar terminal holding a capture by value, so that actions and operators apply to it.
 using CaptureTerminal = boost::proto::terminal<CaptureParser>::type;
 

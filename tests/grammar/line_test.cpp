@@ -158,3 +158,19 @@ TEST(ProgramLine, NestingWithoutParenthesesFailsTheLineToo)
         EXPECT_EQ(parseOutcome(c.line, status), c.outcome) << std::string(c.line.begin(), c.line.begin() + 20);
     }
 }
+
+// Backtracking over string comparisons nested in string-array subscripts doubles its work
+// with each level; past a budget in proportion to the line the line fails instead of hanging.
+TEST(ProgramLine, ParseWorkBeyondItsBudgetFailsTheLine)
+{
+    auto nested = [](int depth) {
+        std::wstring e = L"1";
+        for (int i = 0; i < depth; ++i)
+            e = L"(a$(" + e + L")=b$)";
+        return L"10 x=" + e;
+    };
+    ParserStatus status;
+    EXPECT_EQ(parseOutcome(nested(8), status), Outcome::Parsed);
+    EXPECT_EQ(parseOutcome(nested(30), status), Outcome::Aborted);
+    EXPECT_EQ(status.definedLines.count(10), 1u);
+}
