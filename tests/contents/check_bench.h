@@ -66,6 +66,20 @@ struct CheckBench {
         return result;
     }
 
+    // Runs check on text; it must not fail the line, must pass exactly when `matches`, and
+    // otherwise store the one message `label`[text upper-cased] of `kind`.
+    void expectVerdict(CheckFunction check, const std::wstring& text, bool matches, int kind,
+                       const std::wstring& label)
+    {
+        CheckOutcome outcome = run(check, text);
+        EXPECT_FALSE(outcome.lineFailed);
+        EXPECT_EQ(outcome.passed, matches);
+        std::vector<ExpectedMessage> expected;
+        if (!matches)
+            expected.push_back({kind, label + L"[" + upperCaseAscii(text) + L"]"});
+        EXPECT_EQ(errors(), expected);
+    }
+
     // The context names of the references of one variable name, in text-line order.
     std::vector<std::wstring> referenceContexts(const std::wstring& identity, const std::wstring& name) const
     {

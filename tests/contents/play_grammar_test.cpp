@@ -53,13 +53,7 @@ TEST(PlayGrammar, TextsMatchOrStoreOneMessageWithTheWholeTextUpperCased)
     for (const PlayCase& c : playCases) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.text)));
         CheckBench bench;
-        CheckOutcome outcome = bench.run(checkPlay, c.text);
-        EXPECT_FALSE(outcome.lineFailed);
-        EXPECT_EQ(outcome.passed, c.matches);
-        std::vector<ExpectedMessage> expected;
-        if (!c.matches)
-            expected.push_back({5, L"MMLエラー[" + upperCaseAscii(c.text) + L"]"});
-        EXPECT_EQ(bench.errors(), expected);
+        bench.expectVerdict(checkPlay, c.text, c.matches, 5, L"MMLエラー");
     }
 }
 
@@ -97,13 +91,7 @@ TEST(PlayGrammar, ExpressionArgumentsUseTheNumericExpressionRule)
     for (const ExpressionCase& c : expressionCases) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.text)));
         CheckBench bench;
-        CheckOutcome outcome = bench.run(checkPlay, c.text);
-        EXPECT_FALSE(outcome.lineFailed);
-        EXPECT_EQ(outcome.passed, c.matches);
-        std::vector<ExpectedMessage> expected;
-        if (!c.matches)
-            expected.push_back({5, L"MMLエラー[" + upperCaseAscii(c.text) + L"]"});
-        EXPECT_EQ(bench.errors(), expected);
+        bench.expectVerdict(checkPlay, c.text, c.matches, 5, L"MMLエラー");
         std::vector<std::wstring> contexts;
         if (c.registersA)
             contexts.push_back(L"num_value");

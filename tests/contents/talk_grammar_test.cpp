@@ -72,13 +72,7 @@ TEST(TalkGrammar, TextsMatchOrStoreOneMessageWithTheWholeTextUpperCased)
     for (const TalkCase& c : talkCases) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.text)));
         CheckBench bench;
-        CheckOutcome outcome = bench.run(checkTalk, c.text);
-        EXPECT_FALSE(outcome.lineFailed);
-        EXPECT_EQ(outcome.passed, c.matches);
-        std::vector<ExpectedMessage> expected;
-        if (!c.matches)
-            expected.push_back({6, L"TALK文エラー[" + upperCaseAscii(c.text) + L"]"});
-        EXPECT_EQ(bench.errors(), expected);
+        bench.expectVerdict(checkTalk, c.text, c.matches, 6, L"TALK文エラー");
     }
 }
 

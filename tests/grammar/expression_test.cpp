@@ -210,13 +210,10 @@ TEST(Expressions, VarTextYieldsTheRawTextOfWhatItMatched)
         ParserStatus status = freshStatus();
         Grammar g(status);
         buildGrammar(g);
-        const std::wstring text = c.text;
-        Iterator first = text.cbegin();
-        std::wstring raw;
-        EXPECT_TRUE(qi::phrase_parse(first, text.cend(), g.var_text, Skipper(), qi::skip_flag::dont_postskip, raw))
-            << narrow(c.text);
-        EXPECT_EQ(raw, c.raw) << narrow(c.text);
-        EXPECT_EQ(std::wstring(first, text.cend()), c.rest) << narrow(c.text);
+        const TextPrefix result = parseTextPrefix(g.var_text, c.text);
+        EXPECT_TRUE(result.matched) << narrow(c.text);
+        EXPECT_EQ(result.text, c.raw) << narrow(c.text);
+        EXPECT_EQ(result.rest, c.rest) << narrow(c.text);
     }
     ParserStatus status = freshStatus();
     Grammar g(status);
@@ -270,14 +267,10 @@ TEST(Expressions, StringBodiesKeepEveryCharacterUpToTheQuote)
         ParserStatus status = freshStatus();
         Grammar g(status);
         buildGrammar(g);
-        const std::wstring text = c.text;
-        Iterator first = text.cbegin();
-        std::wstring body;
-        EXPECT_TRUE(qi::phrase_parse(first, text.cend(), qi::lit(L'"') >> g.str_body, Skipper(),
-                                     qi::skip_flag::dont_postskip, body))
-            << narrow(c.text);
-        EXPECT_EQ(body, c.body) << narrow(c.text);
-        EXPECT_EQ(std::wstring(first, text.cend()), c.rest) << narrow(c.text);
+        const TextPrefix result = parseTextPrefix(qi::lit(L'"') >> g.str_body, c.text);
+        EXPECT_TRUE(result.matched) << narrow(c.text);
+        EXPECT_EQ(result.text, c.body) << narrow(c.text);
+        EXPECT_EQ(result.rest, c.rest) << narrow(c.text);
     }
 }
 

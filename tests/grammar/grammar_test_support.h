@@ -191,6 +191,23 @@ void expectOutcomes(const OutcomeCase (&cases)[N])
     }
 }
 
+// Parses a prefix of text with rule into a text attribute: whether it matched, the attribute
+// and what was left over.
+struct TextPrefix {
+    bool matched;
+    std::wstring text;
+    std::wstring rest;
+};
+
+template <typename R>
+TextPrefix parseTextPrefix(const R& rule, const std::wstring& text)
+{
+    Iterator first = text.cbegin();
+    std::wstring attribute;
+    bool matched = qi::phrase_parse(first, text.cend(), rule, Skipper(), qi::skip_flag::dont_postskip, attribute);
+    return {matched, attribute, std::wstring(first, text.cend())};
+}
+
 // Parses a prefix of text with rule; returns whether it matched and what was left over.
 template <typename R>
 std::pair<bool, std::wstring> parsePrefix(const R& rule, const std::wstring& text)
