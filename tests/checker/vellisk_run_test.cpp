@@ -2,10 +2,11 @@
 // tape image.
 #include "console/babel.h"
 
+#include "tests/support/run_program.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -19,20 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string quoted(const std::string& arg)
-{
-    std::string q = "'";
-    for (char c : arg)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
 
 std::string readFile(const fs::path& path)
 {
@@ -61,28 +48,10 @@ struct Scratch {
     }
 };
 
-RunResult runProgram(const std::string& program, const std::vector<std::string>& args, const fs::path& cwd = {})
-{
-    Scratch capture;
-    std::string command;
-    if (!cwd.empty())
-        command = "cd " + quoted(cwd.string()) + " && ";
-    command += quoted(program);
-    for (const std::string& a : args)
-        command += " " + quoted(a);
-    command += " >" + quoted((capture.dir / "out").string()) + " 2>" + quoted((capture.dir / "err").string()) +
-               " </dev/null";
-    RunResult run;
-    const int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = readFile(capture.dir / "out");
-    run.err = readFile(capture.dir / "err");
-    return run;
-}
 
 RunResult vellisk(const std::vector<std::string>& args, const fs::path& cwd = {})
 {
-    return runProgram(VELLISK_PATH, args, cwd);
+    return runProgram(VELLISK_PATH, args, "", cwd.string());
 }
 
 std::string sjis(const std::wstring& text) { return wideToSjis(text); }

@@ -1,8 +1,9 @@
 // Whole runs of Vellisk with the play, talk, hex and digit options: the content messages
 // in the report with their text and BASIC lines, and the exit status.
+#include "tests/support/run_program.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,8 +15,9 @@
 
 namespace {
 
-struct RunResult {
-    std::vector<std::string> errorLines; // the lines under "エラー:", in order
+// What a run reports: the lines under "エラー:" in order, the "Ok", the status.
+struct Report {
+    std::vector<std::string> errorLines;
     bool sawOk = false;
     int status = -1;
 };
@@ -30,24 +32,18 @@ std::string writeProgram(const std::string& bytes)
     return path;
 }
 
-RunResult runVellisk(const std::string& program, const std::string& options)
+Report runVellisk(const std::string& program, std::vector<std::string> args)
 {
-    RunResult result;
     const std::string path = writeProgram(program);
-    const std::string command = std::string("'") + VELLISK_PATH + "' -u " + options + " '" + path + "'";
-    FILE* out = popen(command.c_str(), "r");
-    if (!out)
-        return result;
-    std::string text;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, out)) > 0;)
-        text.append(buffer, n);
-    const int raw = pclose(out);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    args.insert(args.begin(), "-u");
+    args.push_back(path);
+    const RunResult run = runProgram(VELLISK_PATH, args);
     std::remove(path.c_str());
     rmdir(path.substr(0, path.rfind('/')).c_str());
 
-    std::istringstream lines(text);
+    Report result;
+    result.status = run.status;
+    std::istringstream lines(run.out);
     bool inErrors = false;
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r')
@@ -70,7 +66,7 @@ RunResult runVellisk(const std::string& program, const std::string& options)
 struct RunCase {
     const char* name;
     std::string program; // Shift_JIS bytes as the file holds them
-    std::string options;
+    std::vector<std::string> options;
     std::vector<std::string> errorLines;
     int status;
 };
@@ -87,43 +83,43 @@ const std::string contentsProgram = "10 A$=\"  1G\"\r\n"
 const RunCase runCases[] = {
     {"each option on its lines",
      contentsProgram,
-     "-x 10 -p 20-30 -t 40 -d 50",
+     {"-x", "10", "-p", "20-30", "-t", "40", "-d", "50"},
      {"テキスト行:1 BASIC行:10 16進数エラー[1G]", "テキスト行:2 BASIC行:20 MMLエラー[ZZ]",
       "テキスト行:3 BASIC行:30 MMLエラー[T1 20]", "テキスト行:4 BASIC行:40 TALK文エラー[]",
       "テキスト行:6 BASIC行:50 10進数エラー[+5]"},
      255},
-    {"no option: nothing is checked", contentsProgram, "", {}, 0},
+    {"no option: nothing is checked", contentsProgram, {}, {}, 0},
     {"a line named by several items is checked once per option",
      contentsProgram,
-     "-p 20 -p 10-25 -p 20-20 -x 60,55-65",
+     {"-p", "20", "-p", "10-25", "-p", "20-20", "-x", "60,55-65"},
      {"テキスト行:1 BASIC行:10 MMLエラー[1G]", "テキスト行:2 BASIC行:20 MMLエラー[ZZ]",
       "テキスト行:7 BASIC行:60 16進数エラー[ZZ]"},
      255},
     {"music and then hexadecimal on one line",
      contentsProgram,
-     "-p 20 -x 20",
+     {"-p", "20", "-x", "20"},
      {"テキスト行:2 BASIC行:20 16進数エラー[O4C]", "テキスト行:2 BASIC行:20 MMLエラー[ZZ]"},
      255},
     {"an operator without operand in music fails the line",
      "10 A$=\"O=B+;\"\r\n20 B$=\"ZZ\"\r\n",
-     "-p 10-20",
+     {"-p", "10-20"},
      {"テキスト行:1 BASIC行:10 シンタックスエラー[10 A$=\"O=B+;\"]", "テキスト行:2 BASIC行:20 MMLエラー[ZZ]"},
      255},
     {"full-width forms are checked in their ASCII form",
      // "ＦＦ" passes as ff; "ｇ" is checked as g
      "10 A$=\"\x82\x65\x82\x65\"\r\n20 B$=\"\x82\x87\"\r\n",
-     "-x 10-20",
+     {"-x", "10-20"},
      {"テキスト行:2 BASIC行:20 16進数エラー[G]"},
      255},
     {"PLAY and TALK statements and DATA items",
      "10 PLAY \"O4C\",\"ZZ\":A$=\"ZZ\"\r\n20 TALK \"F2KA:Z Z\",\"KA\"\r\n30 DATA 1 G,FF,\" 1 G\"\r\n",
-     "-x 30",
+     {"-x", "30"},
      {"テキスト行:1 BASIC行:10 MMLエラー[ZZ]", "テキスト行:2 BASIC行:20 MMLエラー[ZZ]",
       "テキスト行:2 BASIC行:20 TALK文エラー[KA]", "テキスト行:3 BASIC行:30 16進数エラー[1G]",
       "テキスト行:3 BASIC行:30 16進数エラー[1 G]"},
      255},
     {"good contents end with status 0", "10 A$=\"FF\"\r\n20 C$=\"M1+KA/KI.:O4C\"\r\n30 B$=\"-12\"\r\n",
-     "-x 10 -t 20 -d 30", {}, 0},
+     {"-x", "10", "-t", "20", "-d", "30"}, {}, 0},
 };
 
 } // namespace
@@ -132,7 +128,7 @@ TEST(VelliskContents, ReportsContentMessagesWithTheirLinesAndFailsTheRun)
 {
     for (const RunCase& c : runCases) {
         SCOPED_TRACE(c.name);
-        RunResult result = runVellisk(c.program, c.options);
+        Report result = runVellisk(c.program, c.options);
         EXPECT_TRUE(result.sawOk);
         EXPECT_EQ(result.errorLines, c.errorLines);
         EXPECT_EQ(result.status, c.status);

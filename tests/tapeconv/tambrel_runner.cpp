@@ -2,13 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -48,52 +45,6 @@ Bytes TempDir::read(const std::string& name) const
 bool TempDir::exists(const std::string& name) const
 {
     return fs::exists(path(name));
-}
-
-namespace {
-
-std::string slurp(const std::string& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-} // namespace
-
-RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
-                     const Bytes& input, const std::string& dir)
-{
-    TempDir streams;
-    streams.write("in", input);
-    pid_t pid = fork();
-    if (pid == 0) {
-        int in = open(streams.path("in").c_str(), O_RDONLY);
-        int out = open(streams.path("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int err = open(streams.path("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (in < 0 || out < 0 || err < 0 || chdir(dir.c_str()) != 0)
-            _exit(127);
-        dup2(in, 0);
-        dup2(out, 1);
-        dup2(err, 2);
-        // A run that hangs is killed and shows as a failed status.
-        alarm(20);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(program.c_str()));
-        for (const std::string& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    RunResult result;
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = slurp(streams.path("out"));
-    result.err = slurp(streams.path("err"));
-    return result;
 }
 
 RunResult runTambrel(const TempDir& dir, const std::vector<std::string>& args, const Bytes& input)

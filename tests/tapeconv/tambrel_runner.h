@@ -1,17 +1,13 @@
 // Whole runs of the built Tambrel in a temporary directory, tape images built
 // byte by byte, and a reader for the containers it writes.
 #pragma once
+#include "tests/support/run_program.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 using Bytes = std::string;
-
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
 
 // A fresh directory that is removed with everything in it.
 class TempDir {
@@ -30,9 +26,6 @@ private:
     std::string root_;
 };
 
-// Runs program with args in dir, standard input fed from input.
-RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
-                     const Bytes& input, const std::string& dir);
 RunResult runTambrel(const TempDir& dir, const std::vector<std::string>& args, const Bytes& input);
 
 // Tape images.

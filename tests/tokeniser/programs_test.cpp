@@ -50,7 +50,7 @@ void runCase(const std::string& program, const ProgramCase& c, int expectedStatu
     writeFile(dir.file("in"), c.input);
     RunResult result = runProgram(program, withPaths(c.args, dir));
     EXPECT_EQ(result.status, expectedStatus);
-    EXPECT_EQ(result.standardError, expandPaths(c.expectedError, dir));
+    EXPECT_EQ(result.err, expandPaths(c.expectedError, dir));
     if (!c.expectedOutput.empty()) {
         EXPECT_EQ(hexDump(readFile(dir.file("out"))), hexDump(c.expectedOutput));
     }
@@ -107,7 +107,7 @@ TEST(TokeniserPelquane, OutputIsTheInputThroughALink)
     ASSERT_EQ(symlink(dir.file("in").c_str(), dir.file("link").c_str()), 0);
     RunResult result = runProgram(PELQUANE_PATH, {dir.file("in"), dir.file("link"), "nm"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.standardError, "Output file is the input file " + dir.file("link") + "\n");
+    EXPECT_EQ(result.err, "Output file is the input file " + dir.file("link") + "\n");
     EXPECT_EQ(readFile(dir.file("in")), program);
 }
 
@@ -116,7 +116,7 @@ TEST(TokeniserPelquane, DirectoryIsNoInputFile)
     TempDir dir;
     RunResult result = runProgram(PELQUANE_PATH, {dir.path, dir.file("out"), "nm"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.standardError, "Can't open input file " + dir.path + "\n");
+    EXPECT_EQ(result.err, "Can't open input file " + dir.path + "\n");
 }
 
 TEST(TokeniserPelquane, ModeSwitches)
@@ -132,7 +132,7 @@ TEST(TokeniserPelquane, ModeSwitches)
         args.insert(args.end(), {dir.file("in"), dir.file("out"), "nm"});
         RunResult result = runProgram(PELQUANE_PATH, args);
         EXPECT_EQ(result.status, 0);
-        EXPECT_EQ(result.standardError, "");
+        EXPECT_EQ(result.err, "");
         EXPECT_EQ(hexDump(readFile(dir.file("out"))), hexDump(tapeImage("nm", tapeLine(10, bytes({c.token})))));
     }
 }
@@ -181,7 +181,7 @@ TEST(TokeniserDusmorin, DirectoryGivesAReadError)
     TempDir dir;
     RunResult result = runProgram(DUSMORIN_PATH, {dir.path, dir.file("out")});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.standardError, "File read error! 0\n");
+    EXPECT_EQ(result.err, "File read error! 0\n");
 }
 
 TEST(TokeniserDusmorin, ImageLargerThanTheMemoryLimit)
@@ -191,7 +191,7 @@ TEST(TokeniserDusmorin, ImageLargerThanTheMemoryLimit)
     std::string command = "ulimit -v 40000; exec '" DUSMORIN_PATH "' '" + dir.file("in") + "' '" + dir.file("out") + "'";
     RunResult result = runProgram("/bin/sh", {"-c", command});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.standardError, "Memory allocation error! 0\n");
+    EXPECT_EQ(result.err, "Memory allocation error! 0\n");
 }
 
 TEST(TokeniserDusmorin, OutputIsTheInputLeavesTheImageUntouched)
@@ -229,7 +229,7 @@ TEST(TokeniserDusmorin, ReadsAnImageFromAPipe)
     std::string command = "cat '" + dir.file("in") + "' | '" DUSMORIN_PATH "' -a /dev/stdin '" + dir.file("out") + "'";
     RunResult result = runProgram("/bin/sh", {"-c", command});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.standardError, "");
+    EXPECT_EQ(result.err, "");
     EXPECT_EQ(readFile(dir.file("out")), "Filename: nm    \r\n\r\n10 A\r\n20 B\r\n");
 }
 
@@ -271,13 +271,13 @@ TEST(TokeniserVellisk, WritesTheImageThatPelquaneWrites)
             VELLISK_PATH, {"-b", c.velliskMode, "-o", dir.file("v.p6"), "-f", "NAME", dir.file("in.bas")});
         // 0 or 255 (errors found) depends on the check; 1 would be a failed image.
         if (c.checkFindsErrors)
-            EXPECT_EQ(vellisk.status, 255) << vellisk.standardError;
+            EXPECT_EQ(vellisk.status, 255) << vellisk.err;
         else
-            EXPECT_TRUE(vellisk.status == 0 || vellisk.status == 255) << vellisk.standardError;
+            EXPECT_TRUE(vellisk.status == 0 || vellisk.status == 255) << vellisk.err;
         EXPECT_EQ(hexDump(readFile(dir.file("v.p6"))), hexDump(readFile(dir.file("p.p6")))) << c.text;
         // The report's "Ok", the image line, and "Ok" once more.
         std::string tail = dir.file("v.p6") + "\nOk\n";
-        const std::string& out = vellisk.standardOutput;
+        const std::string& out = vellisk.out;
         EXPECT_TRUE(out.size() > tail.size() && out.compare(out.size() - tail.size(), tail.size(), tail) == 0) << out;
         EXPECT_NE(out.find("Ok\n"), out.size() - 3) << out;
     }
@@ -290,7 +290,7 @@ TEST(TokeniserVellisk, StopsWithTheTokenisersMessage)
     writeFile(dir.file("in.bas"), "10 A=1\n20 \x81\x39\n");
     RunResult vellisk = runProgram(VELLISK_PATH, {"-o", dir.file("v.p6"), dir.file("in.bas")});
     EXPECT_EQ(vellisk.status, 1);
-    EXPECT_EQ(vellisk.standardError, "Illegal character found in next of 10\n");
+    EXPECT_EQ(vellisk.err, "Illegal character found in next of 10\n");
 }
 
 } // namespace

@@ -5,13 +5,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <sys/wait.h>
-#include <unistd.h>
 
 std::string bytes(std::initializer_list<int> values)
 {
@@ -110,32 +107,3 @@ std::string tokeniseBody(int mode, const std::string& text)
     return image.substr(16, image.size() - 27);
 }
 
-RunResult runProgram(const std::string& program, const std::vector<std::string>& args)
-{
-    TempDir dir;
-    std::string errPath = dir.file("stderr");
-    std::string outPath = dir.file("stdout");
-    pid_t pid = fork();
-    if (pid == 0) {
-        int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int null = open("/dev/null", O_RDWR);
-        dup2(null, 0);
-        dup2(out, 1);
-        dup2(err, 2);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(program.c_str()));
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    RunResult result;
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.standardError = readFile(errPath);
-    result.standardOutput = readFile(outPath);
-    return result;
-}

@@ -1,6 +1,8 @@
 // Helpers shared by the tokeniser tests: byte strings, temporary files, runs of
 // the conversions in this process and of the programs as subprocesses.
 #pragma once
+#include "tests/support/run_program.h"
+
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -33,10 +35,3 @@ std::string list(int mode, bool ascii, const std::string& image);
 // The body bytes of a converted text: the image without header and trailer.
 std::string tokeniseBody(int mode, const std::string& text);
 
-struct RunResult {
-    int status = -1;
-    std::string standardError;
-    std::string standardOutput;
-};
-// Runs a program with the arguments; stdin from /dev/null.
-RunResult runProgram(const std::string& program, const std::vector<std::string>& args);
