@@ -1,11 +1,13 @@
 #include "checker/source_checker.h"
 
 #include "checker/program_checks.h"
+#include "grammar/grammar.h"
 #include "grammar/parse_line.h"
 #include "grammar/rules.h"
 
 #include <boost/format.hpp>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -37,10 +39,10 @@ std::vector<std::wstring> splitLines(const std::wstring& text)
     }
 }
 
-bool lineParses(const std::wstring& line, ParserStatus& status)
+bool lineParses(const std::wstring& line, Grammar& grammar)
 {
     try {
-        return parseLine(line, status);
+        return parseLine(line, grammar);
     } catch (const ExpectationFailure&) {
         // The failure's iterators point into the grammar's text; only the fact counts.
         return false;
@@ -99,12 +101,15 @@ bool SourceChecker::check(const std::wstring& text, ParserStatus& status) const
         replaceAll(normalised, pair.first, pair.second);
     lowerCaseAscii(normalised);
 
+    // One grammar for every line: building it costs far more than parsing a line.
+    const auto grammar = std::make_unique<Grammar>(status);
+    buildGrammar(*grammar);
     for (const std::wstring& line : splitLines(normalised)) {
         ++status.position.textLine;
         status.position.basicLine = -1;
         if (line.empty())
             continue;
-        if (!lineParses(line, status))
+        if (!lineParses(line, *grammar))
             addSyntaxError(line, status);
     }
 

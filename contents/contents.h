@@ -1,9 +1,25 @@
 // Checks of the contents of string literals and DATA items.
 #pragma once
 #include "checker/parser_status.h"
+#include "contents/content_rules.h"
 #include "grammar/rules.h"
 
 #include <string>
+
+// The music and speech grammars of one check, built once and bound to its run state and to
+// the numeric expression rule of its line grammar.
+struct ContentGrammars {
+    ContentGrammars(ParserStatus& status, const Rule& expression);
+    ContentGrammars(const ContentGrammars&) = delete;
+    ContentGrammars& operator=(const ContentGrammars&) = delete;
+
+    ParserStatus& status;
+    PlayRules play;
+    TalkRules talk;
+};
+
+// checkStringContents over the grammars of the check.
+bool checkStringContents(const std::wstring& text, const ContentGrammars& grammars);
 
 // Checks a string body or DATA item as PLAY, TALK, hexadecimal or decimal text, as the
 // statement being parsed and the line ranges of the options ask; `rule` is the numeric

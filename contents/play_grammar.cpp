@@ -1,31 +1,12 @@
 #include "contents/contents.h"
 #include "contents/content_error.h"
+#include "contents/content_rules.h"
 
 namespace {
 
 const wchar_t* const mmlErrorFormat = L"MMLエラー[%1%]";
 
-// The music macro language. Rules refer to each other by address: never copied or moved.
-struct PlayRules {
-    PlayRules() = default;
-    PlayRules(const PlayRules&) = delete;
-    PlayRules& operator=(const PlayRules&) = delete;
-
-    Rule mml_arg;
-    Rule mml_length;
-    Rule mml_simple_at;
-    Rule mml_simple_o;
-    Rule mml_simple_t;
-    Rule mml_simple_l;
-    Rule mml_simple_v;
-    Rule mml_simple_s;
-    Rule mml_simple_m;
-    Rule mml_rest;
-    Rule mml_n;
-    Rule mml_note;
-    Rule mml_command;
-    Rule mml_string;
-};
+} // namespace
 
 void definePlayRules(PlayRules& r, const Rule& expression)
 {
@@ -49,14 +30,17 @@ void definePlayRules(PlayRules& r, const Rule& expression)
     r.mml_string = *(r.mml_command >> -qi::lit(L';'));
 }
 
-} // namespace
+bool checkPlay(const std::wstring& text, ParserStatus& status, const PlayRules& rules)
+{
+    if (matchWhole(text, rules.mml_string))
+        return true;
+    storeContentError(status, 5, mmlErrorFormat, text);
+    return false;
+}
 
 bool checkPlay(const std::wstring& text, ParserStatus& status, const Rule& rule)
 {
     PlayRules rules;
     definePlayRules(rules, rule);
-    if (matchWhole(text, rules.mml_string))
-        return true;
-    storeContentError(status, 5, mmlErrorFormat, text);
-    return false;
+    return checkPlay(text, status, rules);
 }

@@ -55,16 +55,29 @@ void storeContentError(ParserStatus& status, int kind, const wchar_t* format, co
     status.errors.push_back(Message{kind, status.position, message});
 }
 
+ContentGrammars::ContentGrammars(ParserStatus& s, const Rule& expression) : status(s)
+{
+    definePlayRules(play, expression);
+    defineTalkRules(talk, status, play);
+}
+
 bool checkStringContents(const std::wstring& text, ParserStatus& status, const Rule& rule)
 {
+    const ContentGrammars grammars(status, rule);
+    return checkStringContents(text, grammars);
+}
+
+bool checkStringContents(const std::wstring& text, const ContentGrammars& grammars)
+{
+    ParserStatus& status = grammars.status;
     // Each check runs at most once per text, in this order, however many ranges name the
     // line; a text that fails one check is not checked further.
     const int line = status.position.basicLine;
     if (status.inPlay || lineInRanges(status, RangeType::Play, line))
-        if (!checkPlay(text, status, rule))
+        if (!checkPlay(text, status, grammars.play))
             return false;
     if (status.inTalk || lineInRanges(status, RangeType::Talk, line))
-        if (!checkTalk(text, status, rule))
+        if (!checkTalk(text, status, grammars.talk))
             return false;
     if (lineInRanges(status, RangeType::Hex, line) && !isHexText(text)) {
         storeContentError(status, 7, hexErrorFormat, text);

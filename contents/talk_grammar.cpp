@@ -1,5 +1,6 @@
 #include "contents/contents.h"
 #include "contents/content_error.h"
+#include "contents/content_rules.h"
 
 #include <array>
 
@@ -57,22 +58,18 @@ struct SyllableParser : qi::primitive_parser<SyllableParser> {
 };
 using SyllableTerminal = boost::proto::terminal<SyllableParser>::type;
 
-// The speech syntax. Rules refer to each other by address: never copied or moved.
-struct TalkRules {
-    TalkRules() = default;
-    TalkRules(const TalkRules&) = delete;
-    TalkRules& operator=(const TalkRules&) = delete;
+// Checks the music after ":" with the grammar built beside the speech grammar.
+struct PlayCheckAction {
+    ParserStatus* status;
+    const PlayRules* play;
 
-    Rule talk_voice;
-    Rule talk_digit;
-    Rule talk_tail;
-    LexemeRule talk_syllable;
-    Rule talk_marked_syllable;
-    Rule talk_phrase;
-    Rule talk_sentence;
+    template <typename Context>
+    void operator()(const std::wstring& text, Context&, bool&) const { checkPlay(text, *status, *play); }
 };
 
-void defineTalkRules(TalkRules& r, ParserStatus& status, const Rule& expression)
+} // namespace
+
+void defineTalkRules(TalkRules& r, ParserStatus& status, const PlayRules& play)
 {
     r.talk_voice = qi::lit(L'm') | qi::lit(L'f');
     // Blanks are skipped before each digit, so no blank can stand in for one.
@@ -90,17 +87,19 @@ void defineTalkRules(TalkRules& r, ParserStatus& status, const Rule& expression)
         (r.talk_tail |
          (r.talk_voice >> -r.talk_digit >> -(qi::lit(L'+') | qi::lit(L'-') | qi::lit(L'#')) >> r.talk_phrase)) >>
         -(qi::lit(L'.') | qi::lit(L'?')) >>
-        -(qi::lit(L':') > qi::as_wstring[*sw::char_][makeCheckAction(checkPlay, status, expression)]);
+        -(qi::lit(L':') > qi::as_wstring[*sw::char_][PlayCheckAction{&status, &play}]);
 }
 
-} // namespace
-
-bool checkTalk(const std::wstring& text, ParserStatus& status, const Rule& rule)
+bool checkTalk(const std::wstring& text, ParserStatus& status, const TalkRules& rules)
 {
-    TalkRules rules;
-    defineTalkRules(rules, status, rule);
     if (matchWhole(text, rules.talk_sentence))
         return true;
     storeContentError(status, 6, talkErrorFormat, text);
     return false;
+}
+
+bool checkTalk(const std::wstring& text, ParserStatus& status, const Rule& rule)
+{
+    const ContentGrammars grammars(status, rule);
+    return checkTalk(text, status, grammars.talk);
 }

@@ -44,7 +44,7 @@ void defineData(Grammar& g)
     g.st_data = qi::lit(L"data") >> -g.data_item >> *(qi::lit(L',') > -g.data_item);
     g.data_item =
         uptoFiltered(g.printable_char, {L"\"", L",", L":", L"'"}, true)
-            [makeCheckAction(checkStringContents, g.status, g.num_expr)] |
+            [ContentCheckAction{&g.contents}] |
         (qi::lit(L'"') >> g.str_body >> -qi::lit(L'"'));
 }
 

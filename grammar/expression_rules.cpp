@@ -1,4 +1,3 @@
-#include "contents/contents.h"
 #include "grammar/grammar.h"
 
 namespace {
@@ -7,10 +6,11 @@ void defineNumericOperands(Grammar& g)
 {
     // Functions first, so that ERR, ERL, TIME and CSRLIN also take the start of a longer name;
     // an array element before a plain variable, so that a name followed by "(" is an element.
-    g.num_value = countOperand(g.operandsLeft) >> (g.num_function | g.number | g.hex_number |
-                  g.num_array[makeRegisterVariableAction(g.status, VarUsage::Reference, false, L"num_value")] |
-                  g.num_var[makeRegisterVariableAction(g.status, VarUsage::Reference, false, L"num_value")] |
-                  g.num_paren);
+    g.num_value = countOperand(g.operandsLeft) >> nested(g.nesting, g.num_operand);
+    g.num_operand = g.num_function | g.number | g.hex_number |
+                    g.num_array[makeRegisterVariableAction(g.status, VarUsage::Reference, false, L"num_value")] |
+                    g.num_var[makeRegisterVariableAction(g.status, VarUsage::Reference, false, L"num_value")] |
+                    g.num_paren;
     // The name and "(" commit an element: from there on every subscript and the ")" are required.
     g.num_array %= qi::raw[(g.num_var >> qi::lit(L'(')) > (g.num_expr >> *(qi::lit(L',') > g.num_expr)) >
                            qi::lit(L')')];
@@ -45,14 +45,15 @@ void defineStrings(Grammar& g)
     // Runs over ":" and "'" too; ends before a quote, before a character that is not printable
     // (a tab, a backquote) or at the end. Every body is checked the moment it is read.
     g.str_body %= qi::as_wstring[*(g.printable_char - qi::lit(L'"'))]
-                                [makeCheckAction(checkStringContents, g.status, g.num_expr)];
+                                [ContentCheckAction{&g.contents}];
     // The closing quote is optional: an open literal ends where its body ended.
     g.str_literal = qi::lit(L'"') > g.str_body > -qi::lit(L'"');
     g.str_paren = qi::lit(L'(') >> g.str_expr >> qi::lit(L')');
-    g.str_value = countOperand(g.operandsLeft) >> (g.str_function | g.str_literal |
-                  g.str_array[makeRegisterVariableAction(g.status, VarUsage::Reference, false, L"str_value")] |
-                  g.str_var[makeRegisterVariableAction(g.status, VarUsage::Reference, false, L"str_value")] |
-                  g.str_paren);
+    g.str_value = countOperand(g.operandsLeft) >> nested(g.nesting, g.str_operand);
+    g.str_operand = g.str_function | g.str_literal |
+                    g.str_array[makeRegisterVariableAction(g.status, VarUsage::Reference, false, L"str_value")] |
+                    g.str_var[makeRegisterVariableAction(g.status, VarUsage::Reference, false, L"str_value")] |
+                    g.str_paren;
     g.str_expr = g.str_value >> *(qi::lit(L'+') > g.str_value);
 }
 

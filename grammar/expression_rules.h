@@ -4,6 +4,8 @@
 
 struct ExpressionRules {
     Rule num_value;
+    // The alternatives of an operand, run one nesting level deeper than the line around them.
+    Rule num_operand;
     Rule unary;
     Rule arith_op;
     Rule arith_expr;
@@ -19,6 +21,7 @@ struct ExpressionRules {
     Rule str_literal;
     Rule str_paren;
     Rule str_value;
+    Rule str_operand;
     Rule str_expr;
     Rule any_expr;
     TextRule var_text;

@@ -1,6 +1,7 @@
-// The whole line grammar: every rule of the line, built afresh for each line and bound to
-// the run state of the check. Definitions are split by rule group over several files.
+// The whole line grammar: every rule of the line, built once for a check and bound to its run
+// state. Definitions are split by rule group over several files.
 #pragma once
+#include "contents/contents.h"
 #include "grammar/assignment_rules.h"
 #include "grammar/character_rules.h"
 #include "grammar/data_io_rules.h"
@@ -15,14 +16,26 @@
 
 struct Grammar : CharacterRules, NameRules, ExpressionRules, FunctionRules, LineRules, AssignmentRules,
                  JumpRules, DataIoRules, ScreenRules, ProgramRules {
-    explicit Grammar(ParserStatus& s) : status(s) {}
+    explicit Grammar(ParserStatus& s) : status(s), contents(s, num_expr) {}
     // Rules refer to each other by address: a grammar is never copied or moved.
     Grammar(const Grammar&) = delete;
     Grammar& operator=(const Grammar&) = delete;
 
     ParserStatus& status;
+    // The music and speech grammars of the same check, over this grammar's numeric expression.
+    ContentGrammars contents;
     // Operands the parse of this line may still try (see OperandBudgetParser).
     long operandsLeft = 100000;
+    // How deep the parse of this line is nested (see NestingParser).
+    int nesting = 0;
+};
+
+// Checks a string body or DATA item with the content grammars of the check.
+struct ContentCheckAction {
+    const ContentGrammars* grammars;
+
+    template <typename Context>
+    void operator()(const std::wstring& text, Context&, bool&) const { checkStringContents(text, *grammars); }
 };
 
 // One definition function per rule group, run in this order by buildGrammar.

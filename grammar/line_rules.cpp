@@ -7,7 +7,9 @@ void defineLineRules(Grammar& g)
 
     // Descending keyword order, so that a keyword that begins a longer one is tried after it;
     // a statement that matched is never given up. The assignments, having no keyword, come last.
-    g.statement = g.st_width | g.st_wait | g.st_tron | g.st_troff | g.st_talk | g.st_stop | g.st_sound |
+    // A THEN or ELSE clause holds a statement: each statement is one nesting level deeper.
+    g.statement = nested(g.nesting, g.statement_choice);
+    g.statement_choice = g.st_width | g.st_wait | g.st_tron | g.st_troff | g.st_talk | g.st_stop | g.st_sound |
                   g.st_screen | g.st_save | g.st_run | g.st_rset | g.st_roll | g.st_resume | g.st_restore |
                   g.st_renum | g.remark | g.st_rem | g.st_read | g.st_put_at | g.st_put | g.st_pset |
                   g.st_print_sharp | g.st_print | g.st_preset | g.st_poke | g.st_play | g.st_palet |

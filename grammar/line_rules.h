@@ -5,6 +5,8 @@
 struct LineRules {
     Rule program_line;
     Rule statement;
+    // The ordered choice of the statements, run one nesting level deeper.
+    Rule statement_choice;
     Rule remark;
     Rule st_rem;
 };

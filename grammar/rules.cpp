@@ -29,6 +29,14 @@ OperandBudgetTerminal countOperand(long& remaining)
     return OperandBudgetTerminal{p};
 }
 
+NestingTerminal nested(int& depth, const Rule& subject)
+{
+    NestingParser p;
+    p.depth = &depth;
+    p.subject = &subject;
+    return NestingTerminal{p};
+}
+
 CaptureTerminal upto(std::vector<std::wstring> stops) { return capture(std::move(stops), false, nullptr); }
 
 CaptureTerminal upto1(std::vector<std::wstring> stops) { return capture(std::move(stops), true, nullptr); }

@@ -177,6 +177,44 @@ struct OperandBudgetParser : qi::primitive_parser<OperandBudgetParser> {
 using OperandBudgetTerminal = boost::proto::terminal<OperandBudgetParser>::type;
 OperandBudgetTerminal countOperand(long& remaining);
 
+// Thrown when a line nests deeper than the grammar allows; the line is rejected.
+struct NestingTooDeep {};
+
+// Runs `subject` one level deeper. The grammar recurses at every operand (parentheses, PEEK,
+// subscripts and function arguments all pass one) and at every statement of a THEN or ELSE
+// clause. A line nested deeper than any the machine can hold would exhaust the stack, so past
+// the limit the parse of the line is given up.
+struct NestingParser : qi::primitive_parser<NestingParser> {
+    // The line's own statement and its outermost operand, and 500 levels nested inside them.
+    static constexpr int maxDepth = 502;
+
+    int* depth = nullptr;
+    const Rule* subject = nullptr;
+
+    template <typename Context, typename It>
+    struct attribute {
+        typedef boost::spirit::unused_type type;
+    };
+
+    template <typename It, typename Context, typename Skipper, typename Attribute>
+    bool parse(It& first, const It& last, Context& context, const Skipper& skipper, Attribute&) const
+    {
+        if (*depth >= maxDepth)
+            throw NestingTooDeep{};
+        struct LevelScope {
+            int* depth;
+            ~LevelScope() { --*depth; }
+        } level{depth};
+        ++*depth;
+        return subject->parse(first, last, context, skipper, boost::spirit::unused);
+    }
+
+    template <typename Context>
+    boost::spirit::info what(Context&) const { return boost::spirit::info("nesting"); }
+};
+using NestingTerminal = boost::proto::terminal<NestingParser>::type;
+NestingTerminal nested(int& depth, const Rule& subject);
+
 // A grammar terminal holding a capture by value, so that actions and operators apply to it.
 using CaptureTerminal = boost::proto::terminal<CaptureParser>::type;
 

@@ -169,3 +169,40 @@ TEST(LineLoop, CountsEveryPhysicalLineAndRunsTheProgramChecks)
     ASSERT_EQ(status.errors.size(), 1u);
     EXPECT_EQ(status.errors[0].kind, 3);
 }
+
+// Parentheses and the words THEN, ELSE and PEEK nest nothing inside remarks, string literals
+// and DATA items, however many there are; a line that really nests too deep is one syntax
+// error, found quickly, and the lines after it are checked as usual.
+TEST(LineLoop, OnlyTheGrammarsOwnNestingCounts)
+{
+    const std::wstring many(501, L'(');
+    std::wstring elses, clauses;
+    for (int i = 0; i < 501; ++i)
+        elses += L"else";
+    for (int i = 0; i < 10000; ++i)
+        clauses += L"if a then ";
+    const std::vector<std::wstring> soundLines = {
+        L"10 rem " + many,
+        L"10 '" + many,
+        L"10 print \"" + elses + L"\"",
+        L"10 data " + many,
+        L"10 print \"" + std::wstring(300, L')') + elses + L"peekpeekthen\":a=" + std::wstring(500, L'(') + L"1" +
+            std::wstring(500, L')'),
+    };
+    for (const std::wstring& line : soundLines) {
+        bool clean = false;
+        EXPECT_EQ(errorsOf(line + L"\n", &clean), std::vector<Seen>{}) << line.substr(0, 20);
+        EXPECT_TRUE(clean);
+    }
+
+    const std::vector<std::wstring> deepLines = {
+        L"10 a=" + std::wstring(100000, L'('),
+        L"10 a=" + std::wstring(501, L'(') + L"1" + std::wstring(501, L')'),
+        L"10 " + clauses + L"end",
+    };
+    for (const std::wstring& line : deepLines) {
+        const std::wstring upper = L"10 " + upperCaseAscii(line.substr(3));
+        EXPECT_EQ(errorsOf(line + L"\n20 end\n"), (std::vector<Seen>{{1, 1, 10, syntax(upper)}}))
+            << line.substr(0, 20);
+    }
+}
