@@ -70,18 +70,36 @@ void ParserStatus::warnTrailingText(const std::wstring& text)
     warnings.push_back(Message{12, position, message});
 }
 
-void ParserStatus::registerVariable(const std::wstring& name, VarUsage usage, bool isArray,
-                                    const std::wstring& context)
+namespace {
+
+NameForms nameFormsOf(const std::wstring& name, bool isArray)
 {
     std::wstring written = replaceAllMatches(name, subscriptPattern(), L"\\(\\)");
     if (isArray)
         written += L"()";
     written = replaceAllMatches(written, blankPattern(), L"");
-    const std::wstring identity = replaceAllMatches(written, identityPattern(), L"$1$2$3");
+    std::wstring identity = replaceAllMatches(written, identityPattern(), L"$1$2$3");
+    return NameForms{written, identity};
+}
 
-    VariableInfo& info = variables[identity][written];
-    info.name = written;
-    info.identity = identity;
+} // namespace
+
+void ParserStatus::registerVariable(const std::wstring& name, VarUsage usage, bool isArray,
+                                    const std::wstring& context)
+{
+    auto& known = nameForms[isArray ? 1 : 0];
+    auto found = known.find(name);
+    if (found == known.end())
+        found = known.emplace(name, nameFormsOf(name, isArray)).first;
+    const NameForms& forms = found->second;
+
+    VariableInfo& info = variables[forms.identity][forms.written];
+    if (info.name.empty()) {
+        info.name = forms.written;
+        info.identity = forms.identity;
+    }
     auto& uses = usage == VarUsage::Reference ? info.references : info.assignments;
-    uses.insert({position, context});
+    // The first use of a text line is kept.
+    if (uses.find(position) == uses.end())
+        uses.emplace(position, context);
 }

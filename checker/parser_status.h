@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct LinePos {
@@ -43,6 +44,12 @@ struct VariableInfo {
     std::wstring name;
 };
 
+// A variable name as written and its identity, as registration derives them from the raw name.
+struct NameForms {
+    std::wstring written;
+    std::wstring identity;
+};
+
 struct ParserStatus {
     LinePos position;
     std::set<int> definedLines;
@@ -53,6 +60,9 @@ struct ParserStatus {
     std::array<std::vector<Range>, 4> ranges;
     std::vector<Message> errors;
     std::vector<Message> warnings;
+    // The forms of every raw name registered so far, apart for whole arrays: a program uses its
+    // few names over and over, and deriving the forms is the costly part of registration.
+    std::array<std::unordered_map<std::wstring, NameForms>, 2> nameForms;
 
     void setLineNumber(int n);
     void addLineReference(int target);

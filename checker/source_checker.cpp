@@ -7,7 +7,10 @@
 
 #include <boost/format.hpp>
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -94,12 +97,52 @@ void SourceChecker::replaceAll(std::wstring& s, const std::wstring& from, const 
     s.swap(result);
 }
 
+std::wstring SourceChecker::normalise(const std::wstring& text) const
+{
+    // Every value of the table is one ASCII character and none holds a key, so replacing each
+    // key where it stands, in one pass, gives what replacing the pairs one after another does.
+    std::unordered_map<wchar_t, wchar_t> single;
+    std::vector<const std::pair<const std::wstring, std::wstring>*> longer;
+    // Most of a program is ASCII, and few ASCII characters begin a key.
+    std::array<bool, 128> asciiBeginsKey{};
+    for (const auto& pair : replacements) {
+        if (pair.first.empty())
+            continue;
+        if (pair.first.size() == 1 && pair.second.size() == 1)
+            single[pair.first[0]] = pair.second[0];
+        else
+            longer.push_back(&pair);
+        if (static_cast<unsigned>(pair.first[0]) < asciiBeginsKey.size())
+            asciiBeginsKey[pair.first[0]] = true;
+    }
+    std::wstring result;
+    result.reserve(text.size());
+    for (std::wstring::size_type i = 0; i < text.size();) {
+        const wchar_t c = text[i];
+        if (static_cast<unsigned>(c) < asciiBeginsKey.size() && !asciiBeginsKey[c]) {
+            result.push_back(c);
+            ++i;
+            continue;
+        }
+        const auto key = std::find_if(longer.begin(), longer.end(), [&](const auto* pair) {
+            return pair->first[0] == c && text.compare(i, pair->first.size(), pair->first) == 0;
+        });
+        if (key != longer.end()) {
+            result += (*key)->second;
+            i += (*key)->first.size();
+            continue;
+        }
+        const auto found = single.find(c);
+        result.push_back(found != single.end() ? found->second : c);
+        ++i;
+    }
+    lowerCaseAscii(result);
+    return result;
+}
+
 bool SourceChecker::check(const std::wstring& text, ParserStatus& status) const
 {
-    std::wstring normalised = text;
-    for (const auto& pair : replacements)
-        replaceAll(normalised, pair.first, pair.second);
-    lowerCaseAscii(normalised);
+    const std::wstring normalised = normalise(text);
 
     // One grammar for every line: building it costs far more than parsing a line.
     const auto grammar = std::make_unique<Grammar>(status);

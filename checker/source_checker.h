@@ -14,6 +14,9 @@ struct SourceChecker {
     // Replaces every occurrence of `from`, left to right; replaced text is not scanned again.
     static void replaceAll(std::wstring& s, const std::wstring& from, const std::wstring& to);
 
+    // The text as the grammar reads it: every pair of the table replaced, ASCII letters lower case.
+    std::wstring normalise(const std::wstring& text) const;
+
     // Checks every line and then the whole program; true when no error was stored.
     bool check(const std::wstring& text, ParserStatus& status) const;
 };

@@ -85,19 +85,39 @@ void defineStringCalls(Grammar& g)
 
 } // namespace
 
+std::vector<KeywordChoiceParser::Alternative> numericFunctionAlternatives(Grammar& g)
+{
+    // Descending keyword order, FN aside. No keyword begins another of the same list.
+    return {{&g.val_call, {L"val"}},     {&g.usr_call, {L"usr"}},       {&g.time_call, {L"time"}},
+            {&g.tan_call, {L"tan"}},     {&g.strig_call, {L"strig"}},   {&g.stick_call, {L"stick"}},
+            {&g.sqr_call, {L"sqr"}},     {&g.sin_call, {L"sin"}},       {&g.sgn_call, {L"sgn"}},
+            {&g.screen_call, {L"screen"}}, {&g.roll_call, {L"roll"}},   {&g.rnd_call, {L"rnd"}},
+            {&g.pos_call, {L"pos"}},     {&g.point_call, {L"point"}},   {&g.peek_call, {L"peek"}},
+            {&g.pad_call, {L"pad"}},     {&g.lpos_call, {L"lpos"}},     {&g.log_call, {L"log"}},
+            {&g.lof_call, {L"lof"}},     {&g.loc_call, {L"loc"}},       {&g.len_call, {L"len"}},
+            {&g.int_call, {L"int"}},     {&g.inp_call, {L"inp"}},       {&g.fre_call, {L"fre"}},
+            {&g.exp_call, {L"exp"}},     {&g.err_call, {L"err"}},       {&g.erl_call, {L"erl"}},
+            {&g.eof_call, {L"eof"}},     {&g.dskf_call, {L"dskf"}},     {&g.user_fn_call, {L"fn"}},
+            {&g.cvs_call, {L"cvs"}},     {&g.csrlin_call, {L"csrlin"}}, {&g.cos_call, {L"cos"}},
+            {&g.asc_call, {L"asc"}},     {&g.abs_call, {L"abs"}}};
+}
+
+std::vector<KeywordChoiceParser::Alternative> stringFunctionAlternatives(Grammar& g)
+{
+    return {{&g.usr_string_call, {L"usr"}},    {&g.time_dollar_call, {L"time$"}},
+            {&g.string_dollar_call, {L"string$"}}, {&g.str_dollar_call, {L"str$"}},
+            {&g.space_dollar_call, {L"space$"}},   {&g.right_dollar_call, {L"right$"}},
+            {&g.oct_dollar_call, {L"oct$"}},       {&g.mid_dollar_call, {L"mid$"}},
+            {&g.left_dollar_call, {L"left$"}},     {&g.inkey_dollar_call, {L"inkey$"}},
+            {&g.hex_dollar_call, {L"hex$"}},       {&g.grp_dollar_call, {L"grp$"}},
+            {&g.dski_dollar_call, {L"dski$"}},     {&g.chr_dollar_call, {L"chr$"}}};
+}
+
 void defineFunctions(Grammar& g)
 {
     defineNumericCalls(g);
     defineStringCalls(g);
-    // Descending keyword order, FN aside. No keyword begins another of the same list.
-    g.num_function = g.val_call | g.usr_call | g.time_call | g.tan_call | g.strig_call | g.stick_call | g.sqr_call |
-                     g.sin_call | g.sgn_call | g.screen_call | g.roll_call | g.rnd_call | g.pos_call |
-                     g.point_call | g.peek_call | g.pad_call | g.lpos_call | g.log_call | g.lof_call |
-                     g.loc_call | g.len_call | g.int_call | g.inp_call | g.fre_call | g.exp_call | g.err_call |
-                     g.erl_call | g.eof_call | g.dskf_call | g.user_fn_call | g.cvs_call | g.csrlin_call |
-                     g.cos_call | g.asc_call | g.abs_call;
-    g.str_function = g.usr_string_call | g.time_dollar_call | g.string_dollar_call | g.str_dollar_call |
-                     g.space_dollar_call | g.right_dollar_call | g.oct_dollar_call | g.mid_dollar_call |
-                     g.left_dollar_call | g.inkey_dollar_call | g.hex_dollar_call | g.grp_dollar_call |
-                     g.dski_dollar_call | g.chr_dollar_call;
+    // Every operand tries the functions first: only those that can begin there are tried.
+    g.num_function = keywordChoice(numericFunctionAlternatives(g));
+    g.str_function = keywordChoice(stringFunctionAlternatives(g));
 }

@@ -51,3 +51,9 @@ void defineProgram(Grammar& g);
 void defineLineRules(Grammar& g);
 
 void buildGrammar(Grammar& g);
+
+// The ordered choices that are tried by their first character: the alternatives in order,
+// each with the keywords it begins with.
+std::vector<KeywordChoiceParser::Alternative> statementAlternatives(Grammar& g);
+std::vector<KeywordChoiceParser::Alternative> numericFunctionAlternatives(Grammar& g);
+std::vector<KeywordChoiceParser::Alternative> stringFunctionAlternatives(Grammar& g);

@@ -13,6 +13,35 @@ CaptureTerminal capture(std::vector<std::wstring> stops, bool atLeastOne, const 
     return CaptureTerminal{p};
 }
 
+// Whether a failed parse of the rule leaves the position behind leading blanks, as a literal
+// standing alone does; told by a text on which no alternative of a keyword choice can match.
+bool skipsBlanksWhenFailing(const Rule& rule)
+{
+    static const std::wstring probe = L" \x01";
+    Iterator first = probe.cbegin();
+    rule.parse(first, probe.cend(), boost::spirit::unused, Skipper(), boost::spirit::unused);
+    return first != probe.cbegin();
+}
+
+bool canBeginWith(const KeywordChoiceParser::Alternative& a, wchar_t c)
+{
+    if (a.keywords.empty())
+        return true;
+    for (const std::wstring& keyword : a.keywords)
+        if (!keyword.empty() && keyword[0] == c)
+            return true;
+    return false;
+}
+
+std::vector<const Rule*> candidatesFor(const std::vector<KeywordChoiceParser::Alternative>& alternatives, wchar_t c)
+{
+    std::vector<const Rule*> rules;
+    for (const KeywordChoiceParser::Alternative& a : alternatives)
+        if (canBeginWith(a, c))
+            rules.push_back(a.rule);
+    return rules;
+}
+
 } // namespace
 
 CharTestTerminal charTest(bool (*test)(wchar_t))
@@ -35,6 +64,25 @@ NestingTerminal nested(int& depth, const Rule& subject)
     p.depth = &depth;
     p.subject = &subject;
     return NestingTerminal{p};
+}
+
+KeywordChoiceTerminal keywordChoice(const std::vector<KeywordChoiceParser::Alternative>& alternatives)
+{
+    KeywordChoiceParser p;
+    // Keywords are ASCII: any other character, like the end of the text, has only the
+    // alternatives without a keyword.
+    p.candidates.push_back(candidatesFor(alternatives, 0));
+    for (const KeywordChoiceParser::Alternative& a : alternatives) {
+        for (const std::wstring& keyword : a.keywords) {
+            const unsigned c = keyword.empty() ? 0 : static_cast<unsigned>(keyword[0]);
+            if (c == 0 || c >= p.candidatesByAsciiFirst.size() || p.candidatesByAsciiFirst[c] != 0)
+                continue;
+            p.candidatesByAsciiFirst[c] = static_cast<unsigned char>(p.candidates.size());
+            p.candidates.push_back(candidatesFor(alternatives, static_cast<wchar_t>(c)));
+        }
+        p.failureSkipsBlanks = p.failureSkipsBlanks || skipsBlanksWhenFailing(*a.rule);
+    }
+    return KeywordChoiceTerminal{p};
 }
 
 CaptureTerminal upto(std::vector<std::wstring> stops) { return capture(std::move(stops), false, nullptr); }

@@ -5,6 +5,7 @@
 
 #include <boost/spirit/include/qi.hpp>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,52 @@ struct NestingParser : qi::primitive_parser<NestingParser> {
 };
 using NestingTerminal = boost::proto::terminal<NestingParser>::type;
 NestingTerminal nested(int& depth, const Rule& subject);
+
+// An ordered choice of rules, most of which begin with a keyword: a | b | c ... with the same
+// result, trying only the alternatives that can begin with the next character after blanks.
+// An alternative that begins with a keyword fails at once on any other character, with no
+// action run. The one trace such a failure can leave is the blanks that its literal skipped,
+// when the literal stands alone; a choice that fails as a whole leaves that trace too.
+struct KeywordChoiceParser : qi::primitive_parser<KeywordChoiceParser> {
+    // One alternative: the keywords it begins with, or none when it can begin with anything.
+    struct Alternative {
+        const Rule* rule;
+        std::vector<std::wstring> keywords;
+    };
+
+    // The alternatives to try, in order, for each character that begins a keyword; the first
+    // list is for every other character, and for the end of the text.
+    std::vector<std::vector<const Rule*>> candidates;
+    std::array<unsigned char, 128> candidatesByAsciiFirst{};
+    // Whether a failure of the whole choice leaves the position behind the blanks.
+    bool failureSkipsBlanks = false;
+
+    template <typename Context, typename It>
+    struct attribute {
+        typedef boost::spirit::unused_type type;
+    };
+
+    template <typename It, typename Context, typename Skipper, typename Attribute>
+    bool parse(It& first, const It& last, Context& context, const Skipper& skipper, Attribute&) const
+    {
+        It next = first;
+        qi::skip_over(next, last, skipper);
+        const unsigned c = next != last ? static_cast<unsigned>(*next) : 0;
+        const unsigned list = c < candidatesByAsciiFirst.size() ? candidatesByAsciiFirst[c] : 0;
+        for (const Rule* rule : candidates[list])
+            if (rule->parse(first, last, context, skipper, boost::spirit::unused))
+                return true;
+        if (failureSkipsBlanks)
+            first = next;
+        return false;
+    }
+
+    template <typename Context>
+    boost::spirit::info what(Context&) const { return boost::spirit::info("keyword choice"); }
+};
+using KeywordChoiceTerminal = boost::proto::terminal<KeywordChoiceParser>::type;
+// The alternatives' rules must be defined already.
+KeywordChoiceTerminal keywordChoice(const std::vector<KeywordChoiceParser::Alternative>& alternatives);
 
 // A grammar terminal holding a capture by value, so that actions and operators apply to it.
 using CaptureTerminal = boost::proto::terminal<CaptureParser>::type;
