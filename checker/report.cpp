@@ -13,11 +13,18 @@ void printLineNumbers(std::ostream& out, const std::map<LinePos, std::wstring, T
         out << use.first.basicLine << ' ';
 }
 
-void printMessage(std::ostream& out, const Message& message)
+// The fixed texts of a message line, converted for the console once for all its lines.
+struct MessageLabels {
+    std::string textLine = toConsole("テキスト行:");
+    std::string basicLine = toConsole(" BASIC行:");
+    std::string none = toConsole("N/A");
+};
+
+void printMessage(std::ostream& out, const MessageLabels& labels, const Message& message)
 {
-    out << toConsole("テキスト行:") << message.position.textLine << toConsole(" BASIC行:");
+    out << labels.textLine << message.position.textLine << labels.basicLine;
     if (message.position.basicLine == -1)
-        out << toConsole("N/A");
+        out << labels.none;
     else
         out << message.position.basicLine;
     out << ' ' << wideToConsole(message.text) << std::endl;
@@ -28,8 +35,9 @@ void printSection(std::ostream& out, const char* heading, const std::vector<Mess
     if (messages.empty())
         return;
     out << toConsole(heading) << std::endl;
+    const MessageLabels labels;
     for (const Message& message : messages)
-        printMessage(out, message);
+        printMessage(out, labels, message);
 }
 
 } // namespace
@@ -38,14 +46,17 @@ void printVariableList(std::ostream& out, const ParserStatus& status)
 {
     out << toConsole("変数一覧: ") << std::endl;
     out << toConsole("変数名: [ 代入行番号リスト ][ 参照行番号リスト ] ") << std::endl;
+    const std::string open = toConsole(":\t[ ");
+    const std::string between = toConsole("][ ");
+    const std::string close = toConsole("]");
     // The identity heads the line, so the names of one identity give lines that begin alike.
     for (const auto& identity : status.variables)
         for (const auto& name : identity.second) {
-            out << wideToConsole(upperCaseAscii(identity.first)) << toConsole(":\t[ ");
+            out << wideToConsole(upperCaseAscii(identity.first)) << open;
             printLineNumbers(out, name.second.assignments);
-            out << toConsole("][ ");
+            out << between;
             printLineNumbers(out, name.second.references);
-            out << toConsole("]") << std::endl;
+            out << close << std::endl;
         }
 }
 

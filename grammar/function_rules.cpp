@@ -88,29 +88,29 @@ void defineStringCalls(Grammar& g)
 std::vector<KeywordChoiceParser::Alternative> numericFunctionAlternatives(Grammar& g)
 {
     // Descending keyword order, FN aside. No keyword begins another of the same list.
-    return {{&g.val_call, {L"val"}},     {&g.usr_call, {L"usr"}},       {&g.time_call, {L"time"}},
-            {&g.tan_call, {L"tan"}},     {&g.strig_call, {L"strig"}},   {&g.stick_call, {L"stick"}},
-            {&g.sqr_call, {L"sqr"}},     {&g.sin_call, {L"sin"}},       {&g.sgn_call, {L"sgn"}},
-            {&g.screen_call, {L"screen"}}, {&g.roll_call, {L"roll"}},   {&g.rnd_call, {L"rnd"}},
-            {&g.pos_call, {L"pos"}},     {&g.point_call, {L"point"}},   {&g.peek_call, {L"peek"}},
-            {&g.pad_call, {L"pad"}},     {&g.lpos_call, {L"lpos"}},     {&g.log_call, {L"log"}},
-            {&g.lof_call, {L"lof"}},     {&g.loc_call, {L"loc"}},       {&g.len_call, {L"len"}},
-            {&g.int_call, {L"int"}},     {&g.inp_call, {L"inp"}},       {&g.fre_call, {L"fre"}},
-            {&g.exp_call, {L"exp"}},     {&g.err_call, {L"err"}},       {&g.erl_call, {L"erl"}},
-            {&g.eof_call, {L"eof"}},     {&g.dskf_call, {L"dskf"}},     {&g.user_fn_call, {L"fn"}},
-            {&g.cvs_call, {L"cvs"}},     {&g.csrlin_call, {L"csrlin"}}, {&g.cos_call, {L"cos"}},
-            {&g.asc_call, {L"asc"}},     {&g.abs_call, {L"abs"}}};
+    return {{&g.val_call, L"val"},     {&g.usr_call, L"usr"},       {&g.time_call, L"time"},
+            {&g.tan_call, L"tan"},     {&g.strig_call, L"strig"},   {&g.stick_call, L"stick"},
+            {&g.sqr_call, L"sqr"},     {&g.sin_call, L"sin"},       {&g.sgn_call, L"sgn"},
+            {&g.screen_call, L"screen"}, {&g.roll_call, L"roll"},   {&g.rnd_call, L"rnd"},
+            {&g.pos_call, L"pos"},     {&g.point_call, L"point"},   {&g.peek_call, L"peek"},
+            {&g.pad_call, L"pad"},     {&g.lpos_call, L"lpos"},     {&g.log_call, L"log"},
+            {&g.lof_call, L"lof"},     {&g.loc_call, L"loc"},       {&g.len_call, L"len"},
+            {&g.int_call, L"int"},     {&g.inp_call, L"inp"},       {&g.fre_call, L"fre"},
+            {&g.exp_call, L"exp"},     {&g.err_call, L"err"},       {&g.erl_call, L"erl"},
+            {&g.eof_call, L"eof"},     {&g.dskf_call, L"dskf"},     {&g.user_fn_call, L"fn"},
+            {&g.cvs_call, L"cvs"},     {&g.csrlin_call, L"csrlin"}, {&g.cos_call, L"cos"},
+            {&g.asc_call, L"asc"},     {&g.abs_call, L"abs"}};
 }
 
 std::vector<KeywordChoiceParser::Alternative> stringFunctionAlternatives(Grammar& g)
 {
-    return {{&g.usr_string_call, {L"usr"}},    {&g.time_dollar_call, {L"time$"}},
-            {&g.string_dollar_call, {L"string$"}}, {&g.str_dollar_call, {L"str$"}},
-            {&g.space_dollar_call, {L"space$"}},   {&g.right_dollar_call, {L"right$"}},
-            {&g.oct_dollar_call, {L"oct$"}},       {&g.mid_dollar_call, {L"mid$"}},
-            {&g.left_dollar_call, {L"left$"}},     {&g.inkey_dollar_call, {L"inkey$"}},
-            {&g.hex_dollar_call, {L"hex$"}},       {&g.grp_dollar_call, {L"grp$"}},
-            {&g.dski_dollar_call, {L"dski$"}},     {&g.chr_dollar_call, {L"chr$"}}};
+    return {{&g.usr_string_call, L"usr"},    {&g.time_dollar_call, L"time$"},
+            {&g.string_dollar_call, L"string$"}, {&g.str_dollar_call, L"str$"},
+            {&g.space_dollar_call, L"space$"},   {&g.right_dollar_call, L"right$"},
+            {&g.oct_dollar_call, L"oct$"},       {&g.mid_dollar_call, L"mid$"},
+            {&g.left_dollar_call, L"left$"},     {&g.inkey_dollar_call, L"inkey$"},
+            {&g.hex_dollar_call, L"hex$"},       {&g.grp_dollar_call, L"grp$"},
+            {&g.dski_dollar_call, L"dski$"},     {&g.chr_dollar_call, L"chr$"}};
 }
 
 void defineFunctions(Grammar& g)

@@ -25,12 +25,7 @@ bool skipsBlanksWhenFailing(const Rule& rule)
 
 bool canBeginWith(const KeywordChoiceParser::Alternative& a, wchar_t c)
 {
-    if (a.keywords.empty())
-        return true;
-    for (const std::wstring& keyword : a.keywords)
-        if (!keyword.empty() && keyword[0] == c)
-            return true;
-    return false;
+    return !a.keyword || a.keyword[0] == c || (a.otherKeyword && a.otherKeyword[0] == c);
 }
 
 std::vector<const Rule*> candidatesFor(const std::vector<KeywordChoiceParser::Alternative>& alternatives, wchar_t c)
@@ -73,8 +68,8 @@ KeywordChoiceTerminal keywordChoice(const std::vector<KeywordChoiceParser::Alter
     // alternatives without a keyword.
     p.candidates.push_back(candidatesFor(alternatives, 0));
     for (const KeywordChoiceParser::Alternative& a : alternatives) {
-        for (const std::wstring& keyword : a.keywords) {
-            const unsigned c = keyword.empty() ? 0 : static_cast<unsigned>(keyword[0]);
+        for (const wchar_t* keyword : {a.keyword, a.otherKeyword}) {
+            const unsigned c = keyword ? static_cast<unsigned>(keyword[0]) : 0;
             if (c == 0 || c >= p.candidatesByAsciiFirst.size() || p.candidatesByAsciiFirst[c] != 0)
                 continue;
             p.candidatesByAsciiFirst[c] = static_cast<unsigned char>(p.candidates.size());

@@ -222,10 +222,12 @@ NestingTerminal nested(int& depth, const Rule& subject);
 // action run. The one trace such a failure can leave is the blanks that its literal skipped,
 // when the literal stands alone; a choice that fails as a whole leaves that trace too.
 struct KeywordChoiceParser : qi::primitive_parser<KeywordChoiceParser> {
-    // One alternative: the keywords it begins with, or none when it can begin with anything.
+    // One alternative: the keyword it begins with (one of two, for a few), or none when it can
+    // begin with anything.
     struct Alternative {
         const Rule* rule;
-        std::vector<std::wstring> keywords;
+        const wchar_t* keyword;
+        const wchar_t* otherKeyword = nullptr;
     };
 
     // The alternatives to try, in order, for each character that begins a keyword; the first

@@ -11,10 +11,7 @@ namespace {
 
 bool canBeginWith(const KeywordChoiceParser::Alternative& a, wchar_t c)
 {
-    for (const std::wstring& keyword : a.keywords)
-        if (keyword[0] == c)
-            return true;
-    return false;
+    return a.keyword[0] == c || (a.otherKeyword && a.otherKeyword[0] == c);
 }
 
 bool nothingRecorded(const ParserStatus& s)
@@ -35,20 +32,21 @@ void expectEachFailsOnOtherFirstCharacters(const char* list,
     firsts += L"\u3042\uFF21";
     int checked = 0;
     for (const KeywordChoiceParser::Alternative& a : alternatives(g)) {
-        if (a.keywords.empty())
+        if (!a.keyword)
             continue;
+        const std::wstring keyword = a.keyword;
         for (wchar_t c : firsts) {
             if (canBeginWith(a, c))
                 continue;
             // Blanks first, then the rest of the keyword (which a wrong first letter would
             // complete) or a text that many statements take.
-            for (const std::wstring& rest : {a.keywords[0].substr(1) + L" 1,2", std::wstring(L"a(1)=1:goto 10")}) {
+            for (const std::wstring& rest : {keyword.substr(1) + L" 1,2", std::wstring(L"a(1)=1:goto 10")}) {
                 const std::wstring text = std::wstring(L" \t") + c + rest;
                 Iterator first = text.cbegin();
                 const bool matched = a.rule->parse(first, text.cend(), boost::spirit::unused, Skipper(),
                                                    boost::spirit::unused);
                 EXPECT_FALSE(matched) << list << " alternative of "
-                                      << std::string(a.keywords[0].begin(), a.keywords[0].end()) << " at "
+                                      << std::string(keyword.begin(), keyword.end()) << " at "
                                       << static_cast<int>(c);
                 EXPECT_TRUE(first == text.cbegin() || first == text.cbegin() + 2);
                 ++checked;
