@@ -27,14 +27,14 @@ void printMessage(std::ostream& out, const MessageLabels& labels, const Message&
         out << labels.none;
     else
         out << message.position.basicLine;
-    out << ' ' << wideToConsole(message.text) << std::endl;
+    out << ' ' << wideToConsole(message.text) << '\n';
 }
 
 void printSection(std::ostream& out, const char* heading, const std::vector<Message>& messages)
 {
     if (messages.empty())
         return;
-    out << toConsole(heading) << std::endl;
+    out << toConsole(heading) << '\n';
     const MessageLabels labels;
     for (const Message& message : messages)
         printMessage(out, labels, message);
@@ -44,8 +44,8 @@ void printSection(std::ostream& out, const char* heading, const std::vector<Mess
 
 void printVariableList(std::ostream& out, const ParserStatus& status)
 {
-    out << toConsole("変数一覧: ") << std::endl;
-    out << toConsole("変数名: [ 代入行番号リスト ][ 参照行番号リスト ] ") << std::endl;
+    out << toConsole("変数一覧: ") << '\n';
+    out << toConsole("変数名: [ 代入行番号リスト ][ 参照行番号リスト ] ") << '\n';
     const std::string open = toConsole(":\t[ ");
     const std::string between = toConsole("][ ");
     const std::string close = toConsole("]");
@@ -56,7 +56,7 @@ void printVariableList(std::ostream& out, const ParserStatus& status)
             printLineNumbers(out, name.second.assignments);
             out << between;
             printLineNumbers(out, name.second.references);
-            out << close << std::endl;
+            out << close << '\n';
         }
 }
 

@@ -1,4 +1,6 @@
 // The report of one check, in the console encoding: variable list, errors and warnings.
+// Lines are ended but not flushed one by one: the "Ok" line after the report flushes them all,
+// which spares a write for every line of a long report.
 #pragma once
 #include "checker/parser_status.h"
 

@@ -63,20 +63,22 @@ NestingTerminal nested(int& depth, const Rule& subject)
 
 KeywordChoiceTerminal keywordChoice(const std::vector<KeywordChoiceParser::Alternative>& alternatives)
 {
-    KeywordChoiceParser p;
+    KeywordChoiceParser::Table t;
     // Keywords are ASCII: any other character, like the end of the text, has only the
     // alternatives without a keyword.
-    p.candidates.push_back(candidatesFor(alternatives, 0));
+    t.candidates.push_back(candidatesFor(alternatives, 0));
     for (const KeywordChoiceParser::Alternative& a : alternatives) {
         for (const wchar_t* keyword : {a.keyword, a.otherKeyword}) {
             const unsigned c = keyword ? static_cast<unsigned>(keyword[0]) : 0;
-            if (c == 0 || c >= p.candidatesByAsciiFirst.size() || p.candidatesByAsciiFirst[c] != 0)
+            if (c == 0 || c >= t.candidatesByAsciiFirst.size() || t.candidatesByAsciiFirst[c] != 0)
                 continue;
-            p.candidatesByAsciiFirst[c] = static_cast<unsigned char>(p.candidates.size());
-            p.candidates.push_back(candidatesFor(alternatives, static_cast<wchar_t>(c)));
+            t.candidatesByAsciiFirst[c] = static_cast<unsigned char>(t.candidates.size());
+            t.candidates.push_back(candidatesFor(alternatives, static_cast<wchar_t>(c)));
         }
-        p.failureSkipsBlanks = p.failureSkipsBlanks || skipsBlanksWhenFailing(*a.rule);
+        t.failureSkipsBlanks = t.failureSkipsBlanks || skipsBlanksWhenFailing(*a.rule);
     }
+    KeywordChoiceParser p;
+    p.table = std::make_shared<const KeywordChoiceParser::Table>(std::move(t));
     return KeywordChoiceTerminal{p};
 }
 

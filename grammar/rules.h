@@ -6,6 +6,7 @@
 #include <boost/spirit/include/qi.hpp>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -230,12 +231,16 @@ struct KeywordChoiceParser : qi::primitive_parser<KeywordChoiceParser> {
         const wchar_t* otherKeyword = nullptr;
     };
 
-    // The alternatives to try, in order, for each character that begins a keyword; the first
-    // list is for every other character, and for the end of the text.
-    std::vector<std::vector<const Rule*>> candidates;
-    std::array<unsigned char, 128> candidatesByAsciiFirst{};
-    // Whether a failure of the whole choice leaves the position behind the blanks.
-    bool failureSkipsBlanks = false;
+    struct Table {
+        // The alternatives to try, in order, for each character that begins a keyword; the
+        // first list is for every other character, and for the end of the text.
+        std::vector<std::vector<const Rule*>> candidates;
+        std::array<unsigned char, 128> candidatesByAsciiFirst{};
+        // Whether a failure of the whole choice leaves the position behind the blanks.
+        bool failureSkipsBlanks = false;
+    };
+    // Shared: the parser is copied several times while a rule is defined.
+    std::shared_ptr<const Table> table;
 
     template <typename Context, typename It>
     struct attribute {
@@ -248,11 +253,11 @@ struct KeywordChoiceParser : qi::primitive_parser<KeywordChoiceParser> {
         It next = first;
         qi::skip_over(next, last, skipper);
         const unsigned c = next != last ? static_cast<unsigned>(*next) : 0;
-        const unsigned list = c < candidatesByAsciiFirst.size() ? candidatesByAsciiFirst[c] : 0;
-        for (const Rule* rule : candidates[list])
+        const unsigned list = c < table->candidatesByAsciiFirst.size() ? table->candidatesByAsciiFirst[c] : 0;
+        for (const Rule* rule : table->candidates[list])
             if (rule->parse(first, last, context, skipper, boost::spirit::unused))
                 return true;
-        if (failureSkipsBlanks)
+        if (table->failureSkipsBlanks)
             first = next;
         return false;
     }

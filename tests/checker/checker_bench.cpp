@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,7 +87,8 @@ double microsecondsPerLine(int lines, int rounds)
     return best * 1e6 / lines;
 }
 
-int runQuietly(const std::vector<std::string>& command)
+// Runs the command with its output thrown away; the CPU time it took, in seconds.
+double runQuietly(const std::vector<std::string>& command)
 {
     std::vector<char*> argv;
     for (const std::string& a : command)
@@ -97,26 +99,40 @@ int runQuietly(const std::vector<std::string>& command)
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    int status = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0)
-        waitpid(pid, &status, 0);
+    double cpu = 0;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        struct rusage usage {};
+        wait4(pid, &status, 0, &usage);
+        cpu = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+    }
     posix_spawn_file_actions_destroy(&actions);
-    return status;
+    return cpu;
 }
 
-// The best of several rounds of one process per program.
-double secondsForAll(const std::vector<std::string>& programs,
-                     std::vector<std::string> (*command)(const std::string& program, const std::string& tool),
-                     const std::string& tool)
+using Command = std::vector<std::string> (*)(const std::string& program, const std::string& tool);
+
+struct Tool {
+    const char* name;
+    std::string path;
+    Command command;
+    double wall = 1e9; // the best round
+    double cpu = 1e9;
+};
+
+// Rounds of one process per program and tool, the tools taking turns within each round so that
+// a change in the machine's load meets them all alike; each tool keeps its best round.
+void timeRounds(const std::vector<std::string>& programs, std::vector<Tool>& tools, int rounds)
 {
-    double best = 1e9;
-    for (int round = 0; round < 5; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        for (const std::string& program : programs)
-            runQuietly(command(program, tool));
-        best = std::min(best, secondsSince(start));
-    }
-    return best;
+    for (int round = 0; round < rounds; ++round)
+        for (Tool& tool : tools) {
+            double cpu = 0;
+            const auto start = std::chrono::steady_clock::now();
+            for (const std::string& program : programs)
+                cpu += runQuietly(tool.command(program, tool.path));
+            tool.wall = std::min(tool.wall, secondsSince(start));
+            tool.cpu = std::min(tool.cpu, cpu);
+        }
 }
 
 std::vector<std::string> velliskRun(const std::string& program, const std::string& tool) { return {tool, program}; }
@@ -127,6 +143,14 @@ std::vector<std::string> pelquaneRun(const std::string& program, const std::stri
 std::vector<std::string> zmakebasRun(const std::string& program, const std::string& tool)
 {
     return {tool, "-o", program + ".tap", program};
+}
+
+void printRatios(const std::vector<Tool>& tools, int runs)
+{
+    const Tool& peer = tools.front();
+    for (const Tool& tool : tools)
+        std::printf("  %-9s %6.2f ms a run (%.2f x), CPU %5.2f ms (%.2f x)\n", tool.name, tool.wall * 1e3 / runs,
+                    tool.wall / peer.wall, tool.cpu * 1e3 / runs, tool.cpu / peer.cpu);
 }
 
 void compareWholeRuns(const std::string& vellisk, const std::string& pelquane)
@@ -142,19 +166,22 @@ void compareWholeRuns(const std::string& vellisk, const std::string& pelquane)
         programs.push_back(std::string(folder) + "/program" + std::to_string(k) + ".bas");
         std::ofstream(programs.back(), std::ios::binary) << generateProgram(200, 100 + k);
     }
-    const std::vector<std::string> oneLine = {std::string(folder) + "/one.bas"};
-    std::ofstream(oneLine[0], std::ios::binary) << "10 print \"hello\"\n";
+    const std::string oneLine = std::string(folder) + "/one.bas";
+    std::ofstream(oneLine, std::ios::binary) << "10 print \"hello\"\n";
 
-    const double z = secondsForAll(programs, zmakebasRun, "zmakebas");
-    const double v = secondsForAll(programs, velliskRun, vellisk);
-    const double p = secondsForAll(programs, pelquaneRun, pelquane);
-    std::printf("whole runs, %d programs of 200 lines, one process each (best of 5):\n", count);
-    std::printf("  zmakebas %.3f s, Vellisk %.3f s (%.2f x), Pelquane %.3f s (%.2f x)\n", z, v, v / z, p, p / z);
+    std::vector<Tool> tools = {{"zmakebas", "zmakebas", zmakebasRun},
+                               {"Vellisk", vellisk, velliskRun},
+                               {"Pelquane", pelquane, pelquaneRun}};
+    timeRounds(programs, tools, 7);
+    std::printf("whole runs, %d programs of 200 lines, one process each (best of 7 rounds):\n", count);
+    printRatios(tools, count);
 
-    std::vector<std::string> oneLineRuns(100, oneLine[0]);
-    const double z1 = secondsForAll(oneLineRuns, zmakebasRun, "zmakebas");
-    const double v1 = secondsForAll(oneLineRuns, velliskRun, vellisk);
-    std::printf("one-line program, per run: zmakebas %.2f ms, Vellisk %.2f ms (%.2f x)\n", z1 * 10, v1 * 10, v1 / z1);
+    std::vector<Tool> oneLineTools(tools.begin(), tools.begin() + 2);
+    for (Tool& tool : oneLineTools)
+        tool.wall = tool.cpu = 1e9;
+    timeRounds(std::vector<std::string>(100, oneLine), oneLineTools, 7);
+    std::printf("a one-line program, 100 runs (best of 7 rounds):\n");
+    printRatios(oneLineTools, 100);
     const std::string cleanup = std::string("rm -rf ") + folder;
     if (std::system(cleanup.c_str()) != 0)
         std::printf("could not remove %s\n", folder);
