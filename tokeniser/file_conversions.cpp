@@ -23,9 +23,9 @@ int failWithLineNumber(const std::string& message, int lineNumber)
     return 1;
 }
 
-// Opens the output after the input, so that each refusal keeps its message and
-// its order; on failure the input is closed again.
-int openFiles(std::FILE*& input, const std::string& outputPath, OutputFile& output)
+// Opened after the input, so that each refusal keeps its message and its
+// order; on failure the input is closed again.
+int openOutput(std::FILE* input, const std::string& outputPath, OutputFile& output)
 {
     if (isSameFile(input, outputPath)) {
         std::fclose(input);
@@ -75,7 +75,7 @@ int convertFile(int mode, const std::string& textPath, const std::string& tapePa
     if (!input)
         return failWithPath("Can't open input file %s\n", textPath);
     OutputFile output;
-    if (openFiles(input, tapePath, output) != 0)
+    if (openOutput(input, tapePath, output) != 0)
         return 1;
     // A read error ends the text as its end would.
     std::string text;
@@ -101,7 +101,7 @@ int listTapeImage(int mode, bool asciiSwitch, const std::string& imagePath,
     if (!input)
         return failWithPath("Can't open input file %s\n", imagePath);
     OutputFile output;
-    if (openFiles(input, listingPath, output) != 0)
+    if (openOutput(input, listingPath, output) != 0)
         return 1;
     std::string image;
     bool outOfMemory = false;

@@ -9,11 +9,12 @@
 
 namespace {
 
-// Only a file with a single name can be replaced by renaming without changing
-// what its other names, or a link to it, show.
-bool isPlainFile(const struct stat& info)
+// Renaming a new file over the name replaces the file only as writing into it
+// would when the name is its only one (no link, no second name) and the
+// replacement can be given the file's owner.
+bool isReplaceable(const struct stat& info)
 {
-    return S_ISREG(info.st_mode) && info.st_nlink == 1;
+    return S_ISREG(info.st_mode) && info.st_nlink == 1 && (info.st_uid == geteuid() || geteuid() == 0);
 }
 
 bool canOpenForWriting(const std::string& path)
@@ -45,7 +46,7 @@ int createTemporaryFile(const std::string& path, mode_t mode, std::string& tempo
 void keepOwnerAndMode(int descriptor, const struct stat& original)
 {
     if (fchown(descriptor, original.st_uid, original.st_gid) != 0) {
-        // Only the superuser may give a file away; the file is then ours.
+        // Only the superuser may give a file away; the replacement is then ours.
     }
     fchmod(descriptor, original.st_mode & 07777);
 }
@@ -83,6 +84,28 @@ bool truncateIfPlain(int descriptor)
     return !S_ISREG(info.st_mode) || ftruncate(descriptor, 0) == 0;
 }
 
+bool commitInPlace(OutputFile& file, const std::string& content)
+{
+    bool written = truncateIfPlain(file.descriptor) && writeAll(file.descriptor, content);
+    written = close(file.descriptor) == 0 && written;
+    file.descriptor = -1;
+    if (!written && file.createdInPlace)
+        unlink(file.path.c_str());
+    file.createdInPlace = false;
+    return written;
+}
+
+// Some names cannot be renamed over though they can be written into, such as a
+// file mounted onto its name.
+bool rewriteInPlace(const std::string& path, const std::string& content)
+{
+    int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return false;
+    bool written = writeAll(descriptor, content);
+    return close(descriptor) == 0 && written;
+}
+
 } // namespace
 
 bool openOutputFile(const std::string& path, OutputFile& file)
@@ -91,7 +114,7 @@ bool openOutputFile(const std::string& path, OutputFile& file)
     file.path = path;
     struct stat info {};
     const bool exists = lstat(path.c_str(), &info) == 0;
-    if (!exists || isPlainFile(info)) {
+    if (!exists || isReplaceable(info)) {
         // Renaming would replace a read-only file that writing into it could not.
         if (exists && !canOpenForWriting(path))
             return false;
@@ -108,23 +131,17 @@ bool openOutputFile(const std::string& path, OutputFile& file)
 
 bool commitOutputFile(OutputFile& file, const std::string& content)
 {
-    const bool inPlace = file.temporaryPath.empty();
-    bool written = (!inPlace || truncateIfPlain(file.descriptor)) && writeAll(file.descriptor, content);
+    if (file.temporaryPath.empty())
+        return commitInPlace(file, content);
+    bool written = writeAll(file.descriptor, content);
     written = close(file.descriptor) == 0 && written;
     file.descriptor = -1;
-    if (inPlace) {
-        if (!written && file.createdInPlace)
-            unlink(file.path.c_str());
-        file.createdInPlace = false;
-        return written;
-    }
-    if (written && std::rename(file.temporaryPath.c_str(), file.path.c_str()) == 0) {
-        file.temporaryPath.clear();
-        return true;
-    }
-    unlink(file.temporaryPath.c_str());
+    const std::string temporaryPath = file.temporaryPath;
     file.temporaryPath.clear();
-    return false;
+    if (written && std::rename(temporaryPath.c_str(), file.path.c_str()) == 0)
+        return true;
+    unlink(temporaryPath.c_str());
+    return written && rewriteInPlace(file.path, content);
 }
 
 void discardOutputFile(OutputFile& file)

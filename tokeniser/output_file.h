@@ -2,12 +2,13 @@
 #pragma once
 #include <string>
 
-// A plain file (or a name not yet taken) is written as a temporary file in the
-// same folder and renamed over the name at the end, so that a failed run leaves
-// the earlier file, if any, as it was and no partial file behind. Anything else
-// (a link, a device, a pipe, a file with more than one name), or a folder where
-// no temporary file can be made, is written in place, but only at the end, so
-// that a failed conversion still leaves it untouched.
+// A plain file of ours (or a name not yet taken) is written as a temporary file
+// in the same folder and renamed over the name at the end, so that a failed run
+// leaves the earlier file, if any, as it was and no partial file behind.
+// Anything else (a link, a device, a pipe, a file with a second name or of
+// another owner), or a folder where no temporary file can be made, is written
+// in place, but only at the end, so that a failed conversion still leaves it
+// untouched; so is a name that cannot be renamed over, such as a mounted file.
 struct OutputFile {
     std::string path;
     std::string temporaryPath;  // empty when written in place
