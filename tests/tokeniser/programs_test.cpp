@@ -374,6 +374,22 @@ TEST_P(WriterTest, ASuccessfulRunReplacesTheFileAndKeepsItsPermissions)
     EXPECT_EQ(filesIn(dir), (std::vector<std::string> {"in", "out"}));
 }
 
+TEST_P(WriterTest, AReplacedFileKeepsItsOwner)
+{
+    const WriterCase& c = GetParam();
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser may give a file to another owner";
+    TempDir dir;
+    writeFile(dir.file("out"), "earlier");
+    ASSERT_EQ(chown(dir.file("out").c_str(), 65534, 65534), 0);
+    expectWritten(c, runWriter(c, dir, c.goodInput));
+    EXPECT_EQ(readFile(dir.file("out")), c.written);
+    struct stat info {};
+    ASSERT_EQ(stat(dir.file("out").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+}
+
 TEST_P(WriterTest, ANewFileGetsThePermissionsOfTheUmask)
 {
     const WriterCase& c = GetParam();
