@@ -26,12 +26,16 @@ bool canOpenForWriting(const std::string& path)
     return true;
 }
 
-// A hidden name next to the target, so that the rename stays within one file system.
+// A hidden name next to the target, so that the rename stays within one file
+// system. It is longer than the target's name, so that a name too long to be
+// created fails here too and then in place, with the message it always had.
 int createTemporaryFile(const std::string& path, mode_t mode, std::string& temporaryPath)
 {
     const std::string::size_type slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    const std::string name = path.substr(folder.size(), 64);
+    const std::string name = path.substr(folder.size());
+    if (name.empty())
+        return -1;  // no file name to stand next to: the path names no file
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporaryPath = folder + "." + name + "." + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp";
         int descriptor = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);

@@ -80,6 +80,8 @@ const ProgramCase pelquaneFailures[] = {
     {"OutputIsTheInput", {"IN", "IN", "nm"}, program, "Output file is the input file <IN>\n"},
     {"FullDisk", {"IN", "/dev/full", "nm"}, program, "Can't write output file /dev/full\n"},
     {"OutputIsAFolder", {"IN", "/tmp", "nm"}, program, "Can't open output file /tmp\n"},
+    {"OutputNameTooLong", {"IN", std::string(256, 'x'), "nm"}, program,
+     "Can't open output file " + std::string(256, 'x') + "\n"},
     {"LoneCrBeforeText", {"IN", "OUT", "nm"}, "10 PRINT 1\rPRINT 2\n", "Illegal character found in next of 0\n"},
     {"IllegalCharacterOnTheFirstLine", {"IN", "OUT", "nm"}, "10 \x81\x39\n", "Illegal character found in next of 0\n"},
     {"IllegalCharacterAfterALine", {"IN", "OUT", "nm"}, "10 A\n20 \x81\x39\n",
@@ -143,6 +145,17 @@ TEST(TokeniserPelquane, ModeSwitches)
         EXPECT_EQ(result.err, "");
         EXPECT_EQ(hexDump(readFile(dir.file("out"))), hexDump(tapeImage("nm", tapeLine(10, bytes({c.token})))));
     }
+}
+
+// No temporary name fits next to the longest file name: the image is written in place.
+TEST(TokeniserPelquane, WritesAnImageWithTheLongestFileName)
+{
+    TempDir dir;
+    writeFile(dir.file("in"), program);
+    const std::string name(255, 'x');
+    EXPECT_EQ(runProgram(PELQUANE_PATH, {dir.file("in"), dir.file(name), "nm"}).status, 0);
+    EXPECT_EQ(readFile(dir.file(name)), image5);
+    EXPECT_EQ(filesIn(dir), (std::vector<std::string> {"in", name}));
 }
 
 TEST(TokeniserPelquane, OverwritesAnExistingImage)
