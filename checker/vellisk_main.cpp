@@ -133,7 +133,7 @@ bool isSameFile(const std::string& a, const std::string& b)
 
 // The tape image, written whether or not the check found errors. Returns the exit status
 // to end with, or 0 to go on.
-int writeTapeImage(const po::variables_map& map, const std::string& inputPath, bool& success)
+int writeTapeImage(const po::variables_map& map, const std::string& inputPath)
 {
     const int mode = map["output-mode"].as<int>();
     if (mode != 5 && mode != 6) {
@@ -146,8 +146,9 @@ int writeTapeImage(const po::variables_map& map, const std::string& inputPath, b
         std::cerr << "Output file is the input file " << outputPath << std::endl;
         return 1;
     }
+    // The conversion has printed its message.
     if (convertFile(mode == 6 ? 1 : 0, inputPath, outputPath, map["basic-file"].as<std::string>()) != 0)
-        success = false;
+        return 1;
     printLine("Ok");
     return 0;
 }
@@ -179,16 +180,14 @@ int checkFile(const po::variables_map& map, ParserStatus& status)
         success = false;
 
     if (map.count("output-mode") && map.count("output-file")) {
-        const int stop = writeTapeImage(map, path, success);
+        const int stop = writeTapeImage(map, path);
         if (stop != 0)
             return stop;
     }
     return success ? 0 : -1;
 }
 
-} // namespace
-
-int velliskMain(int argc, char** argv)
+int runVellisk(int argc, char** argv)
 {
     babelInitialise();
     CommandLine line;
@@ -212,4 +211,20 @@ int velliskMain(int argc, char** argv)
     if (!readRanges(map, status))
         return -1;
     return checkFile(map, status);
+}
+
+// A report that could not be written must not pass for a clean check.
+bool standardOutputWritten()
+{
+    std::cout.flush();
+    const bool failed = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
+    return !failed;
+}
+
+} // namespace
+
+int velliskMain(int argc, char** argv)
+{
+    const int status = runVellisk(argc, argv);
+    return standardOutputWritten() ? status : 1;
 }

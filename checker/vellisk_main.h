@@ -2,5 +2,5 @@
 #pragma once
 
 // Returns the exit status: 0 clean (or usage and version), -1 errors or a bad command line,
-// 1 when the tape image cannot be written.
+// 1 when the tape image or the report on standard output cannot be written.
 int velliskMain(int argc, char** argv);

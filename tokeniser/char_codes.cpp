@@ -121,22 +121,23 @@ bool convertLineToMachineCodes(std::string& line)
     return true;
 }
 
-std::string sjisBytesOf(int code, bool asciiSwitch, bool& graphicPrefixSet)
+void appendSjisChar(std::string& out, int code, bool asciiSwitch, bool& graphicPrefixSet)
 {
     bool carrier = graphicPrefixSet && code >= graphicCarrierOffset;
     graphicPrefixSet = false;
-    if (carrier)
+    if (carrier) {
         code -= graphicCarrierOffset;
-    else if (code == '\n')
-        return "\r\n";
-    if (asciiSwitch && code >= 0x20 && code <= 0x7E)
-        return std::string(1, static_cast<char>(code));
+    } else if (code == '\n') {
+        out += "\r\n";
+        return;
+    }
+    if (asciiSwitch && code >= 0x20 && code <= 0x7E) {
+        out.push_back(static_cast<char>(code));
+        return;
+    }
     std::int32_t sjis = sjisCodeTable[code & 0xFF];
-    return {static_cast<char>(sjis >> 8), static_cast<char>(sjis & 0xFF)};
-}
-
-void writeSjisChar(std::FILE* out, int code, bool asciiSwitch, bool& graphicPrefixSet)
-{
-    std::string bytes = sjisBytesOf(code, asciiSwitch, graphicPrefixSet);
-    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    if (sjis == 0)
+        sjis = getaMark;
+    out.push_back(static_cast<char>(sjis >> 8));
+    out.push_back(static_cast<char>(sjis & 0xFF));
 }

@@ -1,7 +1,6 @@
 // The machine's one-byte character set against Shift_JIS (code page 932).
 #pragma once
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 // Shift_JIS code (lead byte << 8 | trail byte) of each machine code, 0 where none.
@@ -13,7 +12,10 @@ extern const std::int32_t voicedKanaTable[51];
 // when a character has no machine code (a NUL byte counts as such).
 bool convertLineToMachineCodes(std::string& line);
 
-// The bytes that one machine code is listed as. With the graphic prefix set the
-// code is a carrier; the flag is cleared.
-std::string sjisBytesOf(int code, bool asciiSwitch, bool& graphicPrefixSet);
-void writeSjisChar(std::FILE* out, int code, bool asciiSwitch, bool& graphicPrefixSet);
+// The geta mark, listed for a code that has no Shift_JIS character, so that a
+// listing never holds a NUL byte.
+constexpr std::int32_t getaMark = 0x81AC;
+
+// Appends the bytes that one machine code is listed as. With the graphic prefix
+// set the code is a carrier; the flag is cleared.
+void appendSjisChar(std::string& out, int code, bool asciiSwitch, bool& graphicPrefixSet);

@@ -3,16 +3,15 @@
 #include "tokeniser/tokens_to_text.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
 
-[[noreturn]] void printUsage()
+int printUsage()
 {
     std::fputs("Dusmorin version 0.3 : usage\n", stderr);
     std::fputs("  Dusmorin [-56] [-a] infile outfile\n", stderr);
-    std::exit(1);
+    return 1;
 }
 
 } // namespace
@@ -20,7 +19,7 @@ namespace {
 int dusmorinMain(int argc, char** argv)
 {
     if (argc < 3)
-        printUsage();
+        return printUsage();
     int mode = 5;
     bool asciiSwitch = false;
     for (int i = 1; i < argc - 2; ++i) {
@@ -31,7 +30,7 @@ int dusmorinMain(int argc, char** argv)
         else if (std::strcmp(argv[i], "-a") == 0)
             asciiSwitch = true;
         else
-            printUsage();
+            return printUsage();
     }
     return listTapeImage(mode, asciiSwitch, argv[argc - 2], argv[argc - 1]);
 }

@@ -2,16 +2,15 @@
 #include "tokeniser/tokeniser.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
 
-[[noreturn]] void printUsage()
+int printUsage()
 {
     std::fputs("Pelquane version 0.9 : usage\n", stderr);
     std::fputs("  Pelquane [-56] infile outfile basfile\n", stderr);
-    std::exit(1);
+    return 1;
 }
 
 } // namespace
@@ -23,10 +22,9 @@ int pelquaneMain(int argc, char** argv)
         if (std::strcmp(argv[1], "-6") == 0)
             mode6 = 1;
         else if (std::strcmp(argv[1], "-5") != 0)
-            printUsage();
+            return printUsage();
     } else if (argc != 4) {
-        printUsage();
+        return printUsage();
     }
-    convertFile(mode6, argv[argc - 3], argv[argc - 2], argv[argc - 1]);
-    return 0;
+    return convertFile(mode6, argv[argc - 3], argv[argc - 2], argv[argc - 1]);
 }

@@ -1,17 +1,15 @@
-// BASIC text file to tape image, for mode 5 or mode 6.
+// BASIC text to tape image, for mode 5 or mode 6.
 #include "tokeniser/tokeniser.h"
 
 #include "tokeniser/char_codes.h"
-#include "tokeniser/file_identity.h"
 #include "tokeniser/keyword_tables.h"
 #include "tokeniser/tape_image.h"
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -19,13 +17,13 @@ namespace {
 constexpr int lookAheadLength = 8;
 constexpr int largestLineNumber = 65535;
 
-// Run state of the one conversion of this process.
+// Run state of one conversion.
 struct ConversionState {
-    std::FILE* input = nullptr;
-    std::FILE* output = nullptr;
-    std::string tapePath;
+    const std::string& text;
+    std::size_t textPosition = 0;  // start of the next source line
+    std::string image {};
     // One source line with its line end, then converted in place and NUL-terminated.
-    std::string line;
+    std::string line {};
     int committed = 0;
     int cursor = 0;
     std::array<unsigned char, lookAheadLength> lookAhead {};
@@ -33,7 +31,8 @@ struct ConversionState {
     int lastLineNumber = -1;
 };
 
-ConversionState state;
+enum class SourceLine { read, end, illegalCharacter };
+enum class LineHeader { written, skipped, illegalNumber };
 
 // Mode 6 step of the body tokeniser.
 enum class Step { nextItem, noKeyword, afterChar, keepLineNumbers, decimalNumber, keywordFound };
@@ -66,164 +65,154 @@ unsigned char upperAscii(unsigned char b)
     return b >= 'a' && b <= 'z' ? b - 'a' + 'A' : b;
 }
 
-void closeFiles()
+void putByte(ConversionState& state, int b)
 {
-    if (state.input)
-        std::fclose(state.input);
-    if (state.output)
-        std::fclose(state.output);
-    state.input = nullptr;
-    state.output = nullptr;
+    state.image.push_back(static_cast<char>(b & 0xFF));
 }
 
-[[noreturn]] void failWithLineNumber(const char* message)
+void putWord(ConversionState& state, unsigned value)
 {
-    std::fprintf(stderr, "%s %d\n", message, state.currentLineNumber);
-    closeFiles();
-    std::exit(1);
+    putByte(state, value & 0xFF);
+    putByte(state, (value >> 8) & 0xFF);
 }
 
-void putByte(int b)
-{
-    std::fputc(b & 0xFF, state.output);
-}
-
-void putWord(unsigned value)
-{
-    putByte(value & 0xFF);
-    putByte((value >> 8) & 0xFF);
-}
-
-unsigned char byteAt(int index)
+unsigned char byteAt(const ConversionState& state, int index)
 {
     return index >= 0 && index < static_cast<int>(state.line.size()) ? state.line[index] : 0;
 }
 
-unsigned char nextChar()
+unsigned char nextChar(ConversionState& state)
 {
-    return byteAt(state.cursor++);
+    return byteAt(state, state.cursor++);
 }
 
-void ungetChars(int n)
+void ungetChars(ConversionState& state, int n)
 {
     state.cursor -= n;
 }
 
-void commitCursor()
+void commitCursor(ConversionState& state)
 {
     state.committed = state.cursor;
 }
 
-void advanceCursor(int n)
+void advanceCursor(ConversionState& state, int n)
 {
     state.committed += n;
     state.cursor = state.committed;
 }
 
-void copyCharUpper()
+void copyCharUpper(ConversionState& state)
 {
-    putByte(upperAscii(byteAt(state.committed)));
-    advanceCursor(1);
+    putByte(state, upperAscii(byteAt(state, state.committed)));
+    advanceCursor(state, 1);
 }
 
-void writeTapeHeader(const std::string& programName)
+void writeTapeHeader(ConversionState& state, const std::string& programName)
 {
     for (int i = 0; i < headerMarkLength; ++i)
-        putByte(headerMarkByte);
+        putByte(state, headerMarkByte);
     for (int i = 0; i < programNameLength; ++i)
-        putByte(i < static_cast<int>(programName.size()) ? programName[i] : 0);
+        putByte(state, i < static_cast<int>(programName.size()) ? programName[i] : 0);
 }
 
-void writeTapeTrailer()
+void writeTapeTrailer(ConversionState& state)
 {
     for (int i = 0; i < trailerLength; ++i)
-        putByte(0);
+        putByte(state, 0);
 }
 
-void writeFloat5(double x)
+void writeFloat5(ConversionState& state, double x)
 {
     for (unsigned char b : encodeFloat5(x))
-        putByte(b);
+        putByte(state, b);
 }
 
-void writeFloatToken(double x)
+void writeFloatToken(ConversionState& state, double x)
 {
-    putByte(floatToken);
-    writeFloat5(x);
+    putByte(state, floatToken);
+    writeFloat5(state, x);
 }
 
-// Returns 1 at the end of the input. A line of any length is read whole, and a
-// last line without a line end gets one.
-int readSourceLine()
+// A CR ends the line only where nothing but line ends follows it; anywhere
+// else the text after it would be lost, so it counts as a character the
+// machine lacks.
+bool hasTextAfterCr(const std::string& line)
+{
+    std::string::size_type cr = line.find('\r');
+    return cr != std::string::npos && line.find_first_not_of("\r\n", cr) != std::string::npos;
+}
+
+// A line of any length is read whole, and a last line without a line end gets one.
+SourceLine readSourceLine(ConversionState& state)
 {
     state.committed = 0;
     state.cursor = 0;
     state.line.clear();
-    int c;
-    while ((c = std::getc(state.input)) != EOF) {
-        state.line.push_back(static_cast<char>(c));
-        if (c == '\n')
-            break;
-    }
-    if (state.line.empty())
-        return 1;
+    const std::string& text = state.text;
+    if (state.textPosition >= text.size())
+        return SourceLine::end;
+    std::string::size_type lineEnd = text.find('\n', state.textPosition);
+    std::string::size_type next = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
+    state.line.assign(text, state.textPosition, next - state.textPosition);
+    state.textPosition = next;
     if (state.line.back() != '\n')
         state.line.push_back('\n');
-    if (!convertLineToMachineCodes(state.line))
-        failWithLineNumber("Illegal character found in next of");
+    if (hasTextAfterCr(state.line) || !convertLineToMachineCodes(state.line))
+        return SourceLine::illegalCharacter;
     state.line.push_back('\0');
-    return 0;
+    return SourceLine::read;
 }
 
-// Returns the line number, or -1 for a line to skip (empty, blank, or a lone number).
-int parseLineHeader(int mode)
+// Skips a line that is empty, blank, or a lone number.
+LineHeader parseLineHeader(ConversionState& state, bool mode6)
 {
     state.currentLineNumber = -1;
     int p = 0;
-    while (byteAt(p) == ' ')
+    while (byteAt(state, p) == ' ')
         ++p;
-    if (isLineEnd(byteAt(p)))
-        return -1;
+    if (isLineEnd(byteAt(state, p)))
+        return LineHeader::skipped;
     int blanks = 0;
-    if (isDigit(byteAt(p))) {
+    if (isDigit(byteAt(state, p))) {
         // Saturates far above the largest line number, which rejects it anyway.
         std::int64_t number = 0;
-        while (isDigit(byteAt(p))) {
-            number = number * 10 + (byteAt(p) - '0');
+        while (isDigit(byteAt(state, p))) {
+            number = number * 10 + (byteAt(state, p) - '0');
             if (number > INT32_MAX)
                 number = INT32_MAX;
             ++p;
         }
         state.currentLineNumber = static_cast<int>(number);
-        while (byteAt(p) == ' ') {
+        while (byteAt(state, p) == ' ') {
             ++blanks;
             ++p;
         }
-        if (isLineEnd(byteAt(p)))
-            return -1;
+        if (isLineEnd(byteAt(state, p)))
+            return LineHeader::skipped;
     }
     if (state.currentLineNumber > largestLineNumber
         || state.lastLineNumber >= state.currentLineNumber)
-        failWithLineNumber("Illegal line number found in");
+        return LineHeader::illegalNumber;
     state.lastLineNumber = state.currentLineNumber;
     state.cursor = p;
-    commitCursor();
-    putByte(linkPlaceholder);
-    putByte(linkPlaceholder);
-    putWord(static_cast<unsigned>(state.currentLineNumber));
-    if (mode != 0) {
+    commitCursor(state);
+    putByte(state, linkPlaceholder);
+    putByte(state, linkPlaceholder);
+    putWord(state, static_cast<unsigned>(state.currentLineNumber));
+    if (mode6) {
         for (int i = 1; i < blanks; ++i)
-            putByte(' ');
+            putByte(state, ' ');
     }
-    return state.currentLineNumber;
+    return LineHeader::written;
 }
 
-void fillLookAhead()
+void fillLookAhead(ConversionState& state)
 {
     state.lookAhead.fill(0);
     state.cursor = state.committed;
     for (int i = 0; i < lookAheadLength; ++i) {
-        unsigned char b = upperAscii(nextChar());
+        unsigned char b = upperAscii(nextChar(state));
         state.lookAhead[i] = b;
         if (b == 0)
             break;
@@ -246,103 +235,103 @@ KeywordIndex indexKeywords(const KeywordEntry* table)
 
 // Position of the first entry whose text begins the look-ahead, or -1. On a
 // match the keyword is consumed.
-int findKeyword(const KeywordEntry* table, const KeywordIndex& index)
+int findKeyword(ConversionState& state, const KeywordEntry* table, const KeywordIndex& index)
 {
-    fillLookAhead();
+    fillLookAhead(state);
     for (int i : index.byFirstByte[state.lookAhead[0]]) {
         std::size_t length = std::strlen(table[i].text);
         if (std::memcmp(table[i].text, state.lookAhead.data(), length) == 0) {
-            advanceCursor(static_cast<int>(length));
+            advanceCursor(state, static_cast<int>(length));
             return i;
         }
     }
     return -1;
 }
 
-int matchKeywordMode5()
+int matchKeywordMode5(ConversionState& state)
 {
     static const KeywordIndex index = indexKeywords(mode5KeywordTable);
-    int i = findKeyword(mode5KeywordTable, index);
+    int i = findKeyword(state, mode5KeywordTable, index);
     return i < 0 ? 0 : mode5KeywordTable[i].token;
 }
 
-int matchKeywordMode6()
+int matchKeywordMode6(ConversionState& state)
 {
     static const KeywordIndex index = indexKeywords(mode6KeywordTable);
-    return findKeyword(mode6KeywordTable, index);
+    return findKeyword(state, mode6KeywordTable, index);
 }
 
 // After the opening double quote: through the closing one, or up to the line end.
-void copyStringLiteral()
+void copyStringLiteral(ConversionState& state)
 {
     for (;;) {
-        unsigned char c = nextChar();
+        unsigned char c = nextChar(state);
         if (isLineEnd(c)) {
-            ungetChars(1);
+            ungetChars(state, 1);
             break;
         }
-        putByte(c);
+        putByte(state, c);
         if (c == '"')
             break;
     }
-    commitCursor();
+    commitCursor(state);
 }
 
 // After DATA: through the first ':' outside double quotes, or up to the line end.
 // A ':' right after the graphic prefix is the carrier of 時, not the end.
-void copyDataItem()
+void copyDataItem(ConversionState& state)
 {
     bool quoted = false;
     bool afterPrefix = false;
     for (;;) {
-        unsigned char c = nextChar();
+        unsigned char c = nextChar(state);
         if (isLineEnd(c)) {
-            ungetChars(1);
+            ungetChars(state, 1);
             break;
         }
-        putByte(c);
+        putByte(state, c);
         if (c == '"')
             quoted = !quoted;
         else if (c == ':' && !quoted && !afterPrefix)
             break;
         afterPrefix = c == graphicPrefix;
     }
-    commitCursor();
+    commitCursor(state);
 }
 
-void copyRestOfLine()
+void copyRestOfLine(ConversionState& state)
 {
     for (;;) {
-        unsigned char c = nextChar();
+        unsigned char c = nextChar(state);
         if (isLineEnd(c)) {
-            ungetChars(1);
+            ungetChars(state, 1);
             break;
         }
-        putByte(c);
+        putByte(state, c);
     }
-    commitCursor();
+    commitCursor(state);
 }
 
-void tokeniseLineMode5()
+void tokeniseLineMode5(ConversionState& state)
 {
     for (;;) {
-        int token = matchKeywordMode5();
+        int token = matchKeywordMode5(state);
         if (token) {
-            putByte(token);
+            putByte(state, token);
             if (token == mode5DataToken)
-                copyDataItem();
+                copyDataItem(state);
             else if (token == mode5RemToken)
-                copyRestOfLine();
+                copyRestOfLine(state);
             continue;
         }
         unsigned char head = state.lookAhead[0];
         if (isLineEnd(head)) {
-            putByte(0);
+            putByte(state, 0);
             return;
         }
-        copyCharUpper();
+        copyCharUpper(state);
         if (head == '"')
-            copyStringLiteral();
+            copyStringLiteral(state);
     }
 }
 
@@ -360,11 +349,11 @@ int digitValue(unsigned char b, int base)
 
 // Reads a number at the read cursor in base 10, 16 or 8; the first byte that is
 // not part of it is left unconsumed.
-ParsedNumber parseNumber(int base)
+ParsedNumber parseNumber(ConversionState& state, int base)
 {
     ParsedNumber number;
-    unsigned char c = nextChar();
-    for (int d; (d = digitValue(c, base)) >= 0; c = nextChar()) {
+    unsigned char c = nextChar(state);
+    for (int d; (d = digitValue(c, base)) >= 0; c = nextChar(state)) {
         number.value = number.value * base + d;
         // Wraps modulo 2^32, which keeps the low 16 bits exact.
         number.lowBits = number.lowBits * static_cast<std::uint32_t>(base)
@@ -373,13 +362,13 @@ ParsedNumber parseNumber(int base)
     if (base == 10 && c == '.') {
         number.fraction = true;
         double weight = 0.1;
-        for (c = nextChar(); isDigit(c); c = nextChar()) {
+        for (c = nextChar(state); isDigit(c); c = nextChar(state)) {
             number.value += (c - '0') * weight;
             weight *= 0.1;
         }
     }
-    ungetChars(1);
-    commitCursor();
+    ungetChars(state, 1);
+    commitCursor(state);
     return number;
 }
 
@@ -404,70 +393,71 @@ bool takesLineNumber(int token)
     }
 }
 
-void writeTokenMode6(int token)
+void writeTokenMode6(ConversionState& state, int token)
 {
     if (token == mode6ElseToken) {
-        putByte(':');
-        putByte(token);
+        putByte(state, ':');
+        putByte(state, token);
     } else if (token == mode6ApostropheToken) {
-        putByte(':');
-        putByte(mode6RemToken);
-        putByte(token);
+        putByte(state, ':');
+        putByte(state, mode6RemToken);
+        putByte(state, token);
     } else if (token > 0xFF) {
-        putByte(mode6FunctionPage);
-        putByte(token);
+        putByte(state, mode6FunctionPage);
+        putByte(state, token);
     } else {
-        putByte(token);
+        putByte(state, token);
     }
 }
 
-void writeIntegerMode6(int n)
+void writeIntegerMode6(ConversionState& state, int n)
 {
     if (n <= 9) {
-        putByte(digitTokenBase + n);
+        putByte(state, digitTokenBase + n);
     } else if (n <= 255) {
-        putByte(byteIntegerToken);
-        putByte(n);
+        putByte(state, byteIntegerToken);
+        putByte(state, n);
     } else {
-        putByte(wordIntegerToken);
-        putWord(static_cast<unsigned>(n));
+        putByte(state, wordIntegerToken);
+        putWord(state, static_cast<unsigned>(n));
     }
 }
 
 // Writes a hexadecimal or octal constant when the look-ahead begins with one.
-bool writeRadixConstant()
+bool writeRadixConstant(ConversionState& state)
 {
     if (state.lookAhead[0] != '&')
         return false;
     int base = state.lookAhead[1] == 'H' ? 16 : state.lookAhead[1] == 'O' ? 8 : 0;
     if (base == 0)
         return false;
-    putByte(base == 16 ? hexToken : octalToken);
-    advanceCursor(2);
-    ParsedNumber number = parseNumber(base);
-    putWord(number.lowBits & 0xFFFF);
+    putByte(state, base == 16 ? hexToken : octalToken);
+    advanceCursor(state, 2);
+    ParsedNumber number = parseNumber(state, base);
+    putWord(state, number.lowBits & 0xFFFF);
     return true;
 }
 
 // Copies the character at the committed position; a letter takes the digits
 // right after it along as characters, so that A1 stays a name.
-void copyCharacterMode6(unsigned char head)
+void copyCharacterMode6(ConversionState& state, unsigned char head)
 {
-    copyCharUpper();
+    copyCharUpper(state);
     if (head == '"') {
-        copyStringLiteral();
+        copyStringLiteral(state);
     } else if (isAsciiLetter(head)) {
         unsigned char c;
-        while (isDigit(c = nextChar()))
-            putByte(c);
-        ungetChars(1);
-        commitCursor();
+        while (isDigit(c = nextChar(state)))
+            putByte(state, c);
+        ungetChars(state, 1);
+        commitCursor(state);
     }
 }
 
 // The mode 6 body tokeniser: each step returns the next. While lineNumbers is
 // set, a number is a line number (after GOTO, THEN and the like).
 struct Mode6Tokeniser {
+    ConversionState& state;
     bool lineNumbers = false;
     int entry = -1;           // position of the keyword found
     unsigned char head = 0;   // first look-ahead byte after a failed match
@@ -476,7 +466,7 @@ struct Mode6Tokeniser {
 
     Step keywordOr(Step notFound)
     {
-        entry = matchKeywordMode6();
+        entry = matchKeywordMode6(state);
         return entry >= 0 ? Step::keywordFound : notFound;
     }
 
@@ -501,9 +491,9 @@ struct Mode6Tokeniser {
         head = state.lookAhead[0];
         if (isDigit(head) || head == '.')
             return Step::decimalNumber;
-        if (writeRadixConstant())
+        if (writeRadixConstant(state))
             return Step::nextItem;
-        copyCharacterMode6(head);
+        copyCharacterMode6(state, head);
         return Step::afterChar;
     }
 
@@ -520,44 +510,44 @@ struct Mode6Tokeniser {
     Step decimalNumber()
     {
         state.cursor = state.committed;
-        ParsedNumber number = parseNumber(10);
+        ParsedNumber number = parseNumber(state, 10);
         double v = number.value;
         if (number.fraction || (lineNumbers && v > largestLineNumberToken)) {
-            writeFloatToken(v);
+            writeFloatToken(state, v);
             return Step::nextItem;
         }
         if (lineNumbers) {
-            putByte(lineNumberToken);
-            putWord(static_cast<unsigned>(v));
+            putByte(state, lineNumberToken);
+            putWord(state, static_cast<unsigned>(v));
             return Step::keepLineNumbers;
         }
         if (v > largestWordInteger) {
-            writeFloatToken(v);
+            writeFloatToken(state, v);
             return Step::nextItem;
         }
-        writeIntegerMode6(static_cast<int>(v));
+        writeIntegerMode6(state, static_cast<int>(v));
         return keywordOr(Step::noKeyword);
     }
 
     Step keywordFound()
     {
         int t = token();
-        writeTokenMode6(t);
+        writeTokenMode6(state, t);
         if (t == mode6DataToken) {
-            copyDataItem();
+            copyDataItem(state);
             return Step::nextItem;
         }
         if (t == mode6RemToken || t == mode6ApostropheToken) {
-            copyRestOfLine();
+            copyRestOfLine(state);
             return Step::nextItem;
         }
         return takesLineNumber(t) ? keepLineNumbers() : Step::nextItem;
     }
 };
 
-void tokeniseLineMode6()
+void tokeniseLineMode6(ConversionState& state)
 {
-    Mode6Tokeniser tokeniser;
+    Mode6Tokeniser tokeniser {state};
     for (Step step = Step::nextItem;;) {
         switch (step) {
         case Step::nextItem:
@@ -565,7 +555,7 @@ void tokeniseLineMode6()
             break;
         case Step::noKeyword:
             if (isLineEnd(state.lookAhead[0])) {
-                putByte(0);
+                putByte(state, 0);
                 return;
             }
             step = tokeniser.noKeyword();
@@ -586,55 +576,40 @@ void tokeniseLineMode6()
     }
 }
 
-[[noreturn]] void failToOpen(const char* format, const std::string& path)
+TokeniseResult conversionFailure(const ConversionState& state, const char* message)
 {
-    std::fprintf(stderr, format, path.c_str());
-    closeFiles();
-    std::exit(1);
-}
-
-void openFiles(const std::string& textPath, const std::string& tapePath)
-{
-    state.input = std::fopen(textPath.c_str(), "r");
-    if (!state.input || isDirectory(state.input))
-        failToOpen("Can't open input file %s\n", textPath);
-    if (isSameFile(state.input, tapePath))
-        failToOpen("Output file is the input file %s\n", tapePath);
-    state.output = std::fopen(tapePath.c_str(), "wb");
-    if (!state.output)
-        failToOpen("Can't open output file %s\n", tapePath);
-}
-
-// A full disk shows only when the buffered bytes go out.
-void closeOutputChecked()
-{
-    bool failed = std::ferror(state.output) != 0;
-    failed = std::fclose(state.output) != 0 || failed;
-    state.output = nullptr;
-    if (failed)
-        failToOpen("Can't write output file %s\n", state.tapePath);
+    TokeniseResult result;
+    result.message = message;
+    result.lineNumber = state.currentLineNumber;
+    return result;
 }
 
 } // namespace
 
-int convertFile(int mode, const std::string& textPath, const std::string& tapePath,
-                const std::string& programName)
+TokeniseResult tokeniseText(const std::string& text, int mode, const std::string& programName)
 {
-    state = ConversionState();
-    state.tapePath = tapePath;
-    openFiles(textPath, tapePath);
-    writeTapeHeader(programName);
-    while (readSourceLine() == 0) {
-        if (parseLineHeader(mode) < 0)
+    const bool mode6 = mode == 6;
+    ConversionState state {text};
+    writeTapeHeader(state, programName);
+    for (;;) {
+        SourceLine read = readSourceLine(state);
+        if (read == SourceLine::end)
+            break;
+        if (read == SourceLine::illegalCharacter)
+            return conversionFailure(state, "Illegal character found in next of");
+        LineHeader header = parseLineHeader(state, mode6);
+        if (header == LineHeader::skipped)
             continue;
-        if (mode != 0)
-            tokeniseLineMode6();
+        if (header == LineHeader::illegalNumber)
+            return conversionFailure(state, "Illegal line number found in");
+        if (mode6)
+            tokeniseLineMode6(state);
         else
-            tokeniseLineMode5();
+            tokeniseLineMode5(state);
     }
-    writeTapeTrailer();
-    std::fclose(state.input);
-    state.input = nullptr;
-    closeOutputChecked();
-    return 0;
+    writeTapeTrailer(state);
+    TokeniseResult result;
+    result.ok = true;
+    result.image = std::move(state.image);
+    return result;
 }

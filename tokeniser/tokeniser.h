@@ -1,12 +1,24 @@
-// Public entries of the BASIC tokeniser: the text-to-tokens conversion that
-// Vellisk calls for its tape-image output, and the mains of Pelquane and Dusmorin.
+// Public entries of the BASIC tokeniser: the text-to-tokens conversion, its file
+// form that Vellisk calls for its tape-image output, and the mains of Pelquane
+// and Dusmorin.
 #pragma once
 #include <string>
 
+struct TokeniseResult {
+    bool ok = false;
+    std::string image;    // the whole tape image, when ok
+    std::string message;  // otherwise what went wrong, e.g. "Illegal line number found in"
+    int lineNumber = 0;   // and the line number printed after the message
+};
+
+// Tokenises BASIC text (Shift_JIS) for mode 6, or for mode 5 with any other mode
+// value, into a tape image named programName. Stops at the first fault.
+TokeniseResult tokeniseText(const std::string& text, int mode, const std::string& programName);
+
 // Writes the tape image of a BASIC text file: mode 0 tokenises for mode 5, any
-// other value for mode 6. Returns 0 once the whole image is written and both
-// files are closed; on any failure prints its message on standard error and
-// ends the process with status 1. One conversion per process.
+// other value for mode 6. Returns 0 once the whole image is in place; on any
+// failure prints its message on standard error and returns 1, leaving an
+// earlier file of that name as it was.
 int convertFile(int mode, const std::string& textPath, const std::string& tapePath,
                 const std::string& programName);
 

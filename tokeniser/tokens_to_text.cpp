@@ -2,145 +2,127 @@
 #include "tokeniser/tokens_to_text.h"
 
 #include "tokeniser/char_codes.h"
-#include "tokeniser/file_identity.h"
 #include "tokeniser/keyword_tables.h"
 #include "tokeniser/tape_image.h"
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <new>
-#include <vector>
+#include <string>
+#include <utility>
 
 namespace {
 
-// Run state of the one listing of this process.
+// Run state of one listing.
 struct ListingState {
+    const std::string& image;
     bool asciiSwitch = false;
-    std::FILE* input = nullptr;
-    std::FILE* output = nullptr;
-    std::string outputPath;
-    std::vector<unsigned char> image;
     std::size_t cursor = 0;
+    bool ended = false;  // a read went past the end of the image
+    std::string listing {};
     int currentLineNumber = 0;
     bool graphicPrefixSet = false;
 };
 
-ListingState state;
-
-void closeFiles()
+// Past the end the image reads as 0, the line end, which ends every line and
+// raw area, so that the listing stops soon after; the caller then reports it.
+int readByte(ListingState& state)
 {
-    if (state.input)
-        std::fclose(state.input);
-    if (state.output)
-        std::fclose(state.output);
-    state.input = nullptr;
-    state.output = nullptr;
-}
-
-[[noreturn]] void failWithLineNumber(const char* message)
-{
-    std::fprintf(stderr, "%s %d\n", message, state.currentLineNumber);
-    closeFiles();
-    state.image = std::vector<unsigned char>();
-    std::exit(1);
-}
-
-int readByte()
-{
-    if (state.cursor >= state.image.size())
-        failWithLineNumber("EOF reached");
-    return state.image[state.cursor++];
+    if (state.cursor >= state.image.size()) {
+        state.ended = true;
+        return 0;
+    }
+    return static_cast<unsigned char>(state.image[state.cursor++]);
 }
 
 // A byte beyond the end of the image reads as -1.
-int peekByte(std::size_t offset)
+int peekByte(const ListingState& state, std::size_t offset)
 {
     std::size_t at = state.cursor + offset;
-    return at < state.image.size() ? state.image[at] : -1;
+    return at < state.image.size() ? static_cast<unsigned char>(state.image[at]) : -1;
 }
 
-unsigned readWord()
+unsigned readWord(ListingState& state)
 {
-    unsigned low = readByte();
-    return low | static_cast<unsigned>(readByte()) << 8;
+    unsigned low = readByte(state);
+    return low | static_cast<unsigned>(readByte(state)) << 8;
 }
 
-void emitChar(int code)
+void emitChar(ListingState& state, int code)
 {
     if (code == graphicPrefix)
         state.graphicPrefixSet = true;
     else
-        writeSjisChar(state.output, code, state.asciiSwitch, state.graphicPrefixSet);
+        appendSjisChar(state.listing, code, state.asciiSwitch, state.graphicPrefixSet);
 }
 
-void emitText(const char* text)
+void emitText(ListingState& state, const char* text)
 {
     for (; *text; ++text)
-        emitChar(static_cast<unsigned char>(*text));
+        emitChar(state, static_cast<unsigned char>(*text));
 }
 
-void emitSlot(const char (&slot)[8])
+void emitSlot(ListingState& state, const char (&slot)[8])
 {
     for (int i = 0; i < 8 && slot[i]; ++i)
-        emitChar(static_cast<unsigned char>(slot[i]));
+        emitChar(state, static_cast<unsigned char>(slot[i]));
 }
 
-void emitLineEnd()
+void emitLineEnd(ListingState& state)
 {
-    emitChar('\n');
+    emitChar(state, '\n');
 }
 
-void emitFormatted(const char* format, unsigned value)
+void emitFormatted(ListingState& state, const char* format, unsigned value)
 {
     char text[16];
     std::snprintf(text, sizeof text, format, value);
-    emitText(text);
+    emitText(state, text);
 }
 
-void emitDecimal(unsigned value)
+void emitDecimal(ListingState& state, unsigned value)
 {
-    emitFormatted("%u", value);
+    emitFormatted(state, "%u", value);
 }
 
-void emitHex(unsigned value)
+void emitHex(ListingState& state, unsigned value)
 {
-    emitFormatted("%X", value);
+    emitFormatted(state, "%X", value);
 }
 
-void emitOctal(unsigned value)
+void emitOctal(ListingState& state, unsigned value)
 {
-    emitFormatted("%o", value);
+    emitFormatted(state, "%o", value);
 }
 
-void emitFloat(double value)
+void emitFloat(ListingState& state, double value)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.8G", value);
-    emitText(text);
+    emitText(state, text);
 }
 
-double readFloat()
+double readFloat(ListingState& state)
 {
     std::array<unsigned char, 5> bytes {};
     for (unsigned char& b : bytes)
-        b = static_cast<unsigned char>(readByte());
+        b = static_cast<unsigned char>(readByte(state));
     return decodeFloat5(bytes);
 }
 
 // Returns ':' when the item ends at a colon and the body goes on, 0 at the line
 // end. A ':' right after the graphic prefix is the carrier of 時, not the end.
-int copyDataItem()
+int copyDataItem(ListingState& state)
 {
     bool quoted = false;
     bool afterPrefix = false;
     for (;;) {
-        int b = readByte();
+        int b = readByte(state);
         if (b == 0) {
-            emitLineEnd();
+            emitLineEnd(state);
             return 0;
         }
-        emitChar(b);
+        emitChar(state, b);
         if (b == '"')
             quoted = !quoted;
         else if (b == ':' && !quoted && !afterPrefix)
@@ -149,243 +131,223 @@ int copyDataItem()
     }
 }
 
-void copyRestOfLine()
+void copyRestOfLine(ListingState& state)
 {
-    for (int b; (b = readByte()) != 0;)
-        emitChar(b);
-    emitLineEnd();
+    for (int b; (b = readByte(state)) != 0;)
+        emitChar(state, b);
+    emitLineEnd(state);
 }
 
 // After the opening double quote; returns it when closed, 0 at the line end.
-int copyQuotedString()
+int copyQuotedString(ListingState& state)
 {
     for (;;) {
-        int b = readByte();
+        int b = readByte(state);
         if (b == 0) {
-            emitLineEnd();
+            emitLineEnd(state);
             return 0;
         }
-        emitChar(b);
+        emitChar(state, b);
         if (b == '"')
             return b;
     }
 }
 
-void detokeniseLineMode5()
+void detokeniseLineMode5(ListingState& state)
 {
     for (;;) {
-        int b = readByte();
+        int b = readByte(state);
         if (b == 0) {
-            emitLineEnd();
+            emitLineEnd(state);
             return;
         }
         if (b >= 0x80 && b <= 0xF9) {
             // A graphic character whose carrier is '?' was stored as the PRINT
             // alias; listing PRINT would lose the character.
             if (b == mode5PrintToken && state.graphicPrefixSet)
-                emitChar('?');
+                emitChar(state, '?');
             else
-                emitSlot(mode5KeywordTexts[b - 0x80]);
-            if (b == mode5DataToken && copyDataItem() == 0)
+                emitSlot(state, mode5KeywordTexts[b - 0x80]);
+            if (b == mode5DataToken && copyDataItem(state) == 0)
                 return;
             if (b == mode5RemToken) {
-                copyRestOfLine();
+                copyRestOfLine(state);
                 return;
             }
             continue;
         }
-        emitChar(b);
-        if (b == '"' && copyQuotedString() == 0)
+        emitChar(state, b);
+        if (b == '"' && copyQuotedString(state) == 0)
             return;
     }
 }
 
 // The ':' stored before ELSE and before the REM of an apostrophe comment is not listed.
-void listColonMode6()
+void listColonMode6(ListingState& state)
 {
-    if (peekByte(0) == mode6RemToken && peekByte(1) == mode6ApostropheToken) {
-        readByte();
+    if (peekByte(state, 0) == mode6RemToken && peekByte(state, 1) == mode6ApostropheToken) {
+        readByte(state);
         return;
     }
-    if (peekByte(0) == mode6ElseToken)
+    if (peekByte(state, 0) == mode6ElseToken)
         return;
-    emitChar(':');
+    emitChar(state, ':');
 }
 
 // A byte that is neither a number token nor a keyword; false when the line is done.
-bool listPlainByteMode6(int b)
+bool listPlainByteMode6(ListingState& state, int b)
 {
     if (b == 0) {
-        emitLineEnd();
+        emitLineEnd(state);
         return false;
     }
     if (b == ':') {
-        listColonMode6();
+        listColonMode6(state);
         return true;
     }
-    emitChar(b);
-    return !(b == '"' && copyQuotedString() == 0);
+    emitChar(state, b);
+    return !(b == '"' && copyQuotedString(state) == 0);
 }
 
 // False when the line is done.
-bool listKeywordMode6(int b)
+bool listKeywordMode6(ListingState& state, int b)
 {
     const char (&slot)[8] = mode6KeywordTexts[b - 0x80];
     if (!slot[0]) {
-        emitChar(b);
+        emitChar(state, b);
         return true;
     }
-    emitSlot(slot);
+    emitSlot(state, slot);
     if (b == mode6DataToken)
-        return copyDataItem() != 0;
+        return copyDataItem(state) != 0;
     if (b == mode6RemToken || b == mode6ApostropheToken) {
-        copyRestOfLine();
+        copyRestOfLine(state);
         return false;
     }
     return true;
 }
 
 // False when the line is done.
-bool listFunctionMode6()
+bool listFunctionMode6(ListingState& state)
 {
-    int b = readByte();
+    int b = readByte(state);
     if (b >= 0x80 && mode6FunctionTexts[b - 0x80][0]) {
-        emitSlot(mode6FunctionTexts[b - 0x80]);
+        emitSlot(state, mode6FunctionTexts[b - 0x80]);
         return true;
     }
-    emitChar(mode6FunctionPage);
-    return listPlainByteMode6(b);
+    emitChar(state, mode6FunctionPage);
+    return listPlainByteMode6(state, b);
 }
 
-void detokeniseLineMode6()
+void detokeniseLineMode6(ListingState& state)
 {
     for (bool goesOn = true; goesOn;) {
-        int b = readByte();
+        int b = readByte(state);
         switch (b) {
         case 0:
-            emitLineEnd();
+            emitLineEnd(state);
             goesOn = false;
             break;
         case '\n':
-            emitLineEnd();
+            emitLineEnd(state);
             break;
         case octalToken:
-            emitText("&O");
-            emitOctal(readWord());
+            emitText(state, "&O");
+            emitOctal(state, readWord(state));
             break;
         case hexToken:
-            emitText("&H");
-            emitHex(readWord());
+            emitText(state, "&H");
+            emitHex(state, readWord(state));
             break;
         case unsignedToken:
         case lineNumberToken:
         case wordIntegerToken:
-            emitDecimal(readWord());
+            emitDecimal(state, readWord(state));
             break;
         case byteIntegerToken:
-            emitDecimal(readByte());
+            emitDecimal(state, readByte(state));
             break;
         case floatToken:
-            emitFloat(readFloat());
+            emitFloat(state, readFloat(state));
             break;
         case mode6FunctionPage:
-            goesOn = listFunctionMode6();
+            goesOn = listFunctionMode6(state);
             break;
         default:
             if (b >= digitTokenBase && b <= tenToken)
-                emitDecimal(b - digitTokenBase);
+                emitDecimal(state, b - digitTokenBase);
             else if (b >= 0x80)
-                goesOn = listKeywordMode6(b);
+                goesOn = listKeywordMode6(state, b);
             else
-                goesOn = listPlainByteMode6(b);
+                goesOn = listPlainByteMode6(state, b);
         }
     }
 }
 
-void readTapeHeader()
+void readTapeHeader(ListingState& state)
 {
     state.currentLineNumber = 0;
-    for (int run = 0; run < headerMarkLength;)
-        run = readByte() == headerMarkByte ? run + 1 : 0;
-    emitText("Filename: ");
+    for (int run = 0; run < headerMarkLength && !state.ended;)
+        run = readByte(state) == headerMarkByte ? run + 1 : 0;
+    emitText(state, "Filename: ");
     for (int i = 0; i < programNameLength; ++i) {
-        int b = readByte();
-        emitChar(b == 0 ? ' ' : b);
+        int b = readByte(state);
+        emitChar(state, b == 0 ? ' ' : b);
     }
-    emitLineEnd();
-    emitLineEnd();
+    emitLineEnd(state);
+    emitLineEnd(state);
 }
 
-// Read to the end rather than by the file's size, so that pipes work too.
-void loadInputFile()
+ListingResult listingFailure(const ListingState& state, const char* message)
 {
-    try {
-        unsigned char chunk[65536];
-        std::size_t got;
-        while ((got = std::fread(chunk, 1, sizeof chunk, state.input)) > 0)
-            state.image.insert(state.image.end(), chunk, chunk + got);
-    } catch (const std::bad_alloc&) {
-        failWithLineNumber("Memory allocation error!");
+    ListingResult result;
+    result.message = message;
+    result.lineNumber = state.currentLineNumber;
+    return result;
+}
+
+ListingResult listHeaderAndLines(ListingState& state, int mode)
+{
+    readTapeHeader(state);
+    if (state.ended)
+        return listingFailure(state, "EOF reached");
+    for (;;) {
+        int low = readByte(state);
+        int high = readByte(state);
+        if (state.ended)
+            return listingFailure(state, "EOF reached");
+        if (low == 0 && high == 0)
+            break;
+        unsigned lineNumber = readWord(state);
+        if (state.ended)
+            return listingFailure(state, "EOF reached");
+        state.currentLineNumber = static_cast<int>(lineNumber);
+        emitDecimal(state, lineNumber);
+        emitChar(state, ' ');
+        if (mode == 6)
+            detokeniseLineMode6(state);
+        else
+            detokeniseLineMode5(state);
+        if (state.ended)
+            return listingFailure(state, "EOF reached");
     }
-    if (std::ferror(state.input))
-        failWithLineNumber("File read error!");
-}
-
-[[noreturn]] void failToOpen(const char* format, const std::string& path)
-{
-    std::fprintf(stderr, format, path.c_str());
-    closeFiles();
-    std::exit(1);
-}
-
-void openFiles(const std::string& imagePath, const std::string& listingPath)
-{
-    state.input = std::fopen(imagePath.c_str(), "rb");
-    if (!state.input)
-        failToOpen("Can't open input file %s\n", imagePath);
-    if (isSameFile(state.input, listingPath))
-        failToOpen("Output file is the input file %s\n", listingPath);
-    state.output = std::fopen(listingPath.c_str(), "wb");
-    if (!state.output)
-        failToOpen("Can't open output file %s\n", listingPath);
-}
-
-void closeFilesChecked()
-{
-    std::fclose(state.input);
-    state.input = nullptr;
-    bool failed = std::ferror(state.output) != 0;
-    failed = std::fclose(state.output) != 0 || failed;
-    state.output = nullptr;
-    if (failed)
-        failToOpen("Can't write output file %s\n", state.outputPath);
+    ListingResult result;
+    result.ok = true;
+    result.listing = std::move(state.listing);
+    return result;
 }
 
 } // namespace
 
-int listTapeImage(int mode, bool asciiSwitch, const std::string& imagePath,
-                  const std::string& listingPath)
+ListingResult listImage(const std::string& image, int mode, bool asciiSwitch)
 {
-    state = ListingState();
+    ListingState state {image};
     state.asciiSwitch = asciiSwitch;
-    state.outputPath = listingPath;
-    openFiles(imagePath, listingPath);
-    loadInputFile();
-    readTapeHeader();
-    for (;;) {
-        int low = readByte();
-        int high = readByte();
-        if (low == 0 && high == 0)
-            break;
-        state.currentLineNumber = static_cast<int>(readWord());
-        emitDecimal(static_cast<unsigned>(state.currentLineNumber));
-        emitChar(' ');
-        if (mode == 6)
-            detokeniseLineMode6();
-        else
-            detokeniseLineMode5();
+    try {
+        return listHeaderAndLines(state, mode);
+    } catch (const std::bad_alloc&) {
+        // A listing is several times the size of its image.
+        state.listing = std::string();
+        return listingFailure(state, "Memory allocation error!");
     }
-    closeFilesChecked();
-    state.image = std::vector<unsigned char>();
-    return 0;
 }

@@ -388,3 +388,51 @@ TEST(VelliskRun, RefusesToWriteTheImageOverItsOwnSource)
         EXPECT_EQ(readFile(source), text) << output;
     }
 }
+
+// The report is the product of a check: when standard output cannot take it the run fails,
+// whatever the check found; the tape image is still written.
+TEST(VelliskRun, AReportThatCannotBeWrittenEndsWithStatusOne)
+{
+    Scratch scratch;
+    const fs::path clean = fs::path(FIXTURE_DIR) / ".." / ".." / ".." / "examples" / "remarks.bas";
+    const fs::path faulty = scratch.file("faulty.bas", "10 goto 99\r\n");
+    const std::string image = (scratch.dir / "p.cas").string();
+    struct Case {
+        std::vector<std::string> args;
+        int statusWithAConsole;
+    };
+    const Case cases[] = {
+        {{clean.string()}, 0},
+        {{faulty.string()}, 255},
+        {{"-o", image, clean.string()}, 0},
+        {{"-o", image, faulty.string()}, 255},
+        {{"-v"}, 0},
+        {{"-h"}, 0},
+        {{"--bogus"}, 255},
+    };
+    for (const Case& c : cases) {
+        fs::remove(image);
+        EXPECT_EQ(vellisk(c.args).status, c.statusWithAConsole) << c.args[0];
+        std::vector<std::string> args = {"-c", "exec \"$0\" \"$@\" > /dev/full", VELLISK_PATH};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        RunResult full = runProgram("/bin/sh", args);
+        EXPECT_EQ(full.status, 1) << c.args[0];
+        EXPECT_EQ(full.err, "") << c.args[0];
+        if (c.args[0] == "-o") {
+            EXPECT_GT(readFile(image).size(), 27u) << c.args.back();
+        }
+    }
+}
+
+// A failed conversion leaves an earlier image as it was, and nothing else in its folder.
+TEST(VelliskRun, AFailedImageLeavesTheEarlierOneUntouched)
+{
+    Scratch scratch;
+    const fs::path source = scratch.file("p.bas", "10 rem\r\n20 \x81\x39\r\n");
+    const fs::path image = scratch.file("p.cas", "earlier image");
+    RunResult run = vellisk({"-u", "-o", image.string(), source.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Illegal character found in next of 10\n");
+    EXPECT_EQ(readFile(image), "earlier image");
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.dir), fs::directory_iterator()), 2);
+}

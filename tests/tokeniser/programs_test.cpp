@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,6 @@ struct ProgramCase {
     std::vector<std::string> args;
     std::string input;
     std::string expectedError;
-    std::string expectedOutput;  // the file left behind, when the case checks it
 };
 
 // The case's name is enough in test listings; its bytes are not.
@@ -44,57 +45,66 @@ std::string expandPaths(std::string text, const TempDir& dir)
     return text;
 }
 
-void runCase(const std::string& program, const ProgramCase& c, int expectedStatus)
+std::vector<std::string> filesIn(const TempDir& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A failed run leaves no output file, not even a partial one, and no temporary file.
+void runFailingCase(const std::string& program, const ProgramCase& c)
 {
     TempDir dir;
     writeFile(dir.file("in"), c.input);
     RunResult result = runProgram(program, withPaths(c.args, dir));
-    EXPECT_EQ(result.status, expectedStatus);
+    EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, expandPaths(c.expectedError, dir));
-    if (!c.expectedOutput.empty()) {
-        EXPECT_EQ(hexDump(readFile(dir.file("out"))), hexDump(c.expectedOutput));
-    }
+    EXPECT_EQ(filesIn(dir), std::vector<std::string> {"in"});
 }
 
 const std::string program = "10 A\n20 B\n";
 const std::string image5 = tapeImage("nm", tapeLine(10, "A") + tapeLine(20, "B"));
 
 const ProgramCase pelquaneFailures[] = {
-    {"NoArguments", {}, "", pelquaneUsage, ""},
-    {"TwoArguments", {"IN", "OUT"}, "", pelquaneUsage, ""},
-    {"BadModeSwitch", {"-7", "IN", "OUT", "nm"}, "", pelquaneUsage, ""},
-    {"CombinedModeSwitch", {"-56", "IN", "OUT", "nm"}, "", pelquaneUsage, ""},
-    {"TooManyArguments", {"-5", "IN", "OUT", "nm", "x"}, "", pelquaneUsage, ""},
-    {"MissingInput", {"IN-missing", "OUT", "nm"}, "", "Can't open input file IN-missing\n", ""},
+    {"NoArguments", {}, "", pelquaneUsage},
+    {"TwoArguments", {"IN", "OUT"}, "", pelquaneUsage},
+    {"BadModeSwitch", {"-7", "IN", "OUT", "nm"}, "", pelquaneUsage},
+    {"CombinedModeSwitch", {"-56", "IN", "OUT", "nm"}, "", pelquaneUsage},
+    {"TooManyArguments", {"-5", "IN", "OUT", "nm", "x"}, "", pelquaneUsage},
+    {"MissingInput", {"IN-missing", "OUT", "nm"}, "", "Can't open input file IN-missing\n"},
     {"UnwritableOutput", {"IN", "/nonexistent/dir/out", "nm"}, program,
-     "Can't open output file /nonexistent/dir/out\n", ""},
-    {"OutputIsTheInput", {"IN", "IN", "nm"}, program, "Output file is the input file <IN>\n", ""},
-    {"FullDisk", {"IN", "/dev/full", "nm"}, program, "Can't write output file /dev/full\n", ""},
-    {"IllegalCharacterOnTheFirstLine", {"IN", "OUT", "nm"}, "10 \x81\x39\n", "Illegal character found in next of 0\n",
-     tapeHeader("nm")},
+     "Can't open output file /nonexistent/dir/out\n"},
+    {"OutputIsTheInput", {"IN", "IN", "nm"}, program, "Output file is the input file <IN>\n"},
+    {"FullDisk", {"IN", "/dev/full", "nm"}, program, "Can't write output file /dev/full\n"},
+    {"OutputIsAFolder", {"IN", "/tmp", "nm"}, program, "Can't open output file /tmp\n"},
+    {"OutputNameTooLong", {"IN", std::string(256, 'x'), "nm"}, program,
+     "Can't open output file " + std::string(256, 'x') + "\n"},
+    {"LoneCrBeforeText", {"IN", "OUT", "nm"}, "10 PRINT 1\rPRINT 2\n", "Illegal character found in next of 0\n"},
+    {"IllegalCharacterOnTheFirstLine", {"IN", "OUT", "nm"}, "10 \x81\x39\n", "Illegal character found in next of 0\n"},
     {"IllegalCharacterAfterALine", {"IN", "OUT", "nm"}, "10 A\n20 \x81\x39\n",
-     "Illegal character found in next of 10\n", tapeHeader("nm") + tapeLine(10, "A")},
+     "Illegal character found in next of 10\n"},
     {"IllegalCharacterAfterAnEmptyLine", {"IN", "OUT", "nm"}, "10 A\n\n20 \x81\x39\n",
-     "Illegal character found in next of -1\n", ""},
-    {"NulByte", {"IN", "OUT", "nm"}, std::string("10 A\0B\n", 7), "Illegal character found in next of 0\n", ""},
-    {"LeadByteBeforeTheLineEnd", {"IN", "OUT", "nm"}, "10 A\x81\n", "Illegal character found in next of 0\n", ""},
-    {"LeadByteAtTheEndOfTheText", {"IN", "OUT", "nm"}, "10 A\x81", "Illegal character found in next of 0\n", ""},
-    {"UpperDoubleByteCharacter", {"IN", "OUT", "nm"}, "10 \"\xE0\x40\"\n", "Illegal character found in next of 0\n",
-     ""},
-    {"LineWithoutNumber", {"IN", "OUT", "nm"}, "PRINT\n", "Illegal line number found in -1\n", ""},
-    {"RepeatedLineNumber", {"IN", "OUT", "nm"}, "10 A\n10 B\n", "Illegal line number found in 10\n",
-     tapeHeader("nm") + tapeLine(10, "A")},
-    {"DescendingLineNumber", {"IN", "OUT", "nm"}, "10 A\n5 B\n", "Illegal line number found in 5\n", ""},
-    {"SecondLineZero", {"IN", "OUT", "nm"}, "0 A\n0 B\n", "Illegal line number found in 0\n", ""},
-    {"LineNumberAbove16Bits", {"IN", "OUT", "nm"}, "65536 A\n", "Illegal line number found in 65536\n", ""},
-    {"HugeLineNumber", {"IN", "OUT", "nm"}, "10 A\n99999999999 B\n", "Illegal line number found in 2147483647\n", ""},
+     "Illegal character found in next of -1\n"},
+    {"NulByte", {"IN", "OUT", "nm"}, std::string("10 A\0B\n", 7), "Illegal character found in next of 0\n"},
+    {"LeadByteBeforeTheLineEnd", {"IN", "OUT", "nm"}, "10 A\x81\n", "Illegal character found in next of 0\n"},
+    {"LeadByteAtTheEndOfTheText", {"IN", "OUT", "nm"}, "10 A\x81", "Illegal character found in next of 0\n"},
+    {"UpperDoubleByteCharacter", {"IN", "OUT", "nm"}, "10 \"\xE0\x40\"\n", "Illegal character found in next of 0\n"},
+    {"LineWithoutNumber", {"IN", "OUT", "nm"}, "PRINT\n", "Illegal line number found in -1\n"},
+    {"RepeatedLineNumber", {"IN", "OUT", "nm"}, "10 A\n10 B\n", "Illegal line number found in 10\n"},
+    {"DescendingLineNumber", {"IN", "OUT", "nm"}, "10 A\n5 B\n", "Illegal line number found in 5\n"},
+    {"SecondLineZero", {"IN", "OUT", "nm"}, "0 A\n0 B\n", "Illegal line number found in 0\n"},
+    {"LineNumberAbove16Bits", {"IN", "OUT", "nm"}, "65536 A\n", "Illegal line number found in 65536\n"},
+    {"HugeLineNumber", {"IN", "OUT", "nm"}, "10 A\n99999999999 B\n", "Illegal line number found in 2147483647\n"},
 };
 
 class PelquaneFailure : public testing::TestWithParam<ProgramCase> {};
 
 TEST_P(PelquaneFailure, PrintsItsMessageAndEndsWithStatus1)
 {
-    runCase(PELQUANE_PATH, GetParam(), 1);
+    runFailingCase(PELQUANE_PATH, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(TokeniserPelquane, PelquaneFailure, testing::ValuesIn(pelquaneFailures),
@@ -137,6 +147,17 @@ TEST(TokeniserPelquane, ModeSwitches)
     }
 }
 
+// No temporary name fits next to the longest file name: the image is written in place.
+TEST(TokeniserPelquane, WritesAnImageWithTheLongestFileName)
+{
+    TempDir dir;
+    writeFile(dir.file("in"), program);
+    const std::string name(255, 'x');
+    EXPECT_EQ(runProgram(PELQUANE_PATH, {dir.file("in"), dir.file(name), "nm"}).status, 0);
+    EXPECT_EQ(readFile(dir.file(name)), image5);
+    EXPECT_EQ(filesIn(dir), (std::vector<std::string> {"in", name}));
+}
+
 TEST(TokeniserPelquane, OverwritesAnExistingImage)
 {
     TempDir dir;
@@ -147,30 +168,31 @@ TEST(TokeniserPelquane, OverwritesAnExistingImage)
 }
 
 const ProgramCase dusmorinFailures[] = {
-    {"NoArguments", {}, "", dusmorinUsage, ""},
-    {"OneArgument", {"IN"}, "", dusmorinUsage, ""},
-    {"UnknownOption", {"-x", "IN", "OUT"}, image5, dusmorinUsage, ""},
-    {"CombinedOptions", {"-56", "IN", "OUT"}, image5, dusmorinUsage, ""},
-    {"MissingInput", {"IN-missing", "OUT"}, "", "Can't open input file IN-missing\n", ""},
-    {"UnwritableOutput", {"IN", "/nonexistent/dir/out"}, image5, "Can't open output file /nonexistent/dir/out\n", ""},
-    {"OutputIsTheInput", {"-a", "IN", "IN"}, image5, "Output file is the input file <IN>\n", ""},
-    {"FullDisk", {"IN", "/dev/full"}, image5, "Can't write output file /dev/full\n", ""},
-    {"EmptyImage", {"-a", "IN", "OUT"}, "", "EOF reached 0\n", ""},
-    {"NoHeader", {"-a", "IN", "OUT"}, std::string(9, '\xD3') + "x" + std::string(9, '\xD3'), "EOF reached 0\n", ""},
-    {"CutInTheName", {"-a", "IN", "OUT"}, std::string(10, '\xD3') + "ab", "EOF reached 0\n", "Filename: ab"},
+    {"NoArguments", {}, "", dusmorinUsage},
+    {"OneArgument", {"IN"}, "", dusmorinUsage},
+    {"UnknownOption", {"-x", "IN", "OUT"}, image5, dusmorinUsage},
+    {"CombinedOptions", {"-56", "IN", "OUT"}, image5, dusmorinUsage},
+    {"MissingInput", {"IN-missing", "OUT"}, "", "Can't open input file IN-missing\n"},
+    {"UnwritableOutput", {"IN", "/nonexistent/dir/out"}, image5, "Can't open output file /nonexistent/dir/out\n"},
+    {"OutputIsTheInput", {"-a", "IN", "IN"}, image5, "Output file is the input file <IN>\n"},
+    {"FullDisk", {"IN", "/dev/full"}, image5, "Can't write output file /dev/full\n"},
+    {"OutputIsAFolder", {"IN", "/tmp"}, image5, "Can't open output file /tmp\n"},
+    {"EmptyImage", {"-a", "IN", "OUT"}, "", "EOF reached 0\n"},
+    {"NoHeader", {"-a", "IN", "OUT"}, std::string(9, '\xD3') + "x" + std::string(9, '\xD3'), "EOF reached 0\n"},
+    {"CutInTheName", {"-a", "IN", "OUT"}, std::string(10, '\xD3') + "ab", "EOF reached 0\n"},
     {"CutInALine", {"-a", "-6", "IN", "OUT"}, tapeHeader("nm") + tapeLine(10, "A") + bytes({0xFF, 0xFF, 20, 0, 'B'}),
-     "EOF reached 20\n", "Filename: nm    \r\n\r\n10 A\r\n20 B"},
+     "EOF reached 20\n"},
     {"CutInANumberToken", {"-a", "-6", "IN", "OUT"}, tapeHeader("nm") + bytes({0xFF, 0xFF, 30, 0, 0x1D, 0, 0}),
-     "EOF reached 30\n", ""},
+     "EOF reached 30\n"},
     {"CutBeforeTheEndLink", {"-a", "IN", "OUT"}, tapeHeader("nm") + tapeLine(10, "A") + std::string(1, '\0'),
-     "EOF reached 10\n", ""},
+     "EOF reached 10\n"},
 };
 
 class DusmorinFailure : public testing::TestWithParam<ProgramCase> {};
 
 TEST_P(DusmorinFailure, PrintsItsMessageAndEndsWithStatus1)
 {
-    runCase(DUSMORIN_PATH, GetParam(), 1);
+    runFailingCase(DUSMORIN_PATH, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(TokeniserDusmorin, DusmorinFailure, testing::ValuesIn(dusmorinFailures),
@@ -291,6 +313,172 @@ TEST(TokeniserVellisk, StopsWithTheTokenisersMessage)
     RunResult vellisk = runProgram(VELLISK_PATH, {"-o", dir.file("v.p6"), dir.file("in.bas")});
     EXPECT_EQ(vellisk.status, 1);
     EXPECT_EQ(vellisk.err, "Illegal character found in next of 10\n");
+}
+
+// The three programs that write a file: a run that converts and one that fails
+// only after the output was opened.
+struct WriterCase {
+    const char* name;
+    const char* program;
+    std::vector<std::string> args;
+    std::string goodInput;
+    std::string badInput;
+    std::string badError;
+    std::string written;  // what the good input gives
+};
+
+void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.name; }
+
+const WriterCase writerCases[] = {
+    {"Pelquane", PELQUANE_PATH, {"IN", "OUT", "nm"}, program, "10 A\n20 \x81\x39\n",
+     "Illegal character found in next of 10\n", image5},
+    {"Dusmorin", DUSMORIN_PATH, {"-a", "IN", "OUT"}, image5, image5.substr(0, 27), "EOF reached 20\n",
+     "Filename: nm    \r\n\r\n10 A\r\n20 B\r\n"},
+    {"Vellisk", VELLISK_PATH, {"-o", "OUT", "-f", "nm", "IN"}, program, "10 A\n20 \x81\x39\n",
+     "Illegal character found in next of 10\n", image5},
+};
+
+class WriterTest : public testing::TestWithParam<WriterCase> {};
+
+RunResult runWriter(const WriterCase& c, const TempDir& dir, const std::string& input)
+{
+    writeFile(dir.file("in"), input);
+    return runProgram(c.program, withPaths(c.args, dir));
+}
+
+// Vellisk ends with 255 when its check finds errors, and still writes the image.
+void expectWritten(const WriterCase& c, const RunResult& result)
+{
+    if (std::string(c.name) == "Vellisk")
+        EXPECT_TRUE(result.status == 0 || result.status == 255) << result.status << result.err;
+    else
+        EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+}
+
+mode_t permissionsOf(const std::string& path)
+{
+    struct stat info {};
+    EXPECT_EQ(lstat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+TEST_P(WriterTest, AFailedRunLeavesTheEarlierFileAsItWas)
+{
+    const WriterCase& c = GetParam();
+    TempDir dir;
+    writeFile(dir.file("out"), "earlier");
+    RunResult result = runWriter(c, dir, c.badInput);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, c.badError);
+    EXPECT_EQ(readFile(dir.file("out")), "earlier");
+    EXPECT_EQ(filesIn(dir), (std::vector<std::string> {"in", "out"}));
+}
+
+TEST_P(WriterTest, ASuccessfulRunReplacesTheFileAndKeepsItsPermissions)
+{
+    const WriterCase& c = GetParam();
+    TempDir dir;
+    writeFile(dir.file("out"), std::string(1000, 'x'));
+    ASSERT_EQ(chmod(dir.file("out").c_str(), 0640), 0);
+    expectWritten(c, runWriter(c, dir, c.goodInput));
+    EXPECT_EQ(hexDump(readFile(dir.file("out"))), hexDump(c.written));
+    EXPECT_EQ(permissionsOf(dir.file("out")), 0640u);
+    EXPECT_EQ(filesIn(dir), (std::vector<std::string> {"in", "out"}));
+}
+
+TEST_P(WriterTest, AReplacedFileKeepsItsOwner)
+{
+    const WriterCase& c = GetParam();
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser may give a file to another owner";
+    TempDir dir;
+    writeFile(dir.file("out"), "earlier");
+    ASSERT_EQ(chown(dir.file("out").c_str(), 65534, 65534), 0);
+    expectWritten(c, runWriter(c, dir, c.goodInput));
+    EXPECT_EQ(readFile(dir.file("out")), c.written);
+    struct stat info {};
+    ASSERT_EQ(stat(dir.file("out").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+}
+
+TEST_P(WriterTest, ANewFileGetsThePermissionsOfTheUmask)
+{
+    const WriterCase& c = GetParam();
+    TempDir dir;
+    mode_t mask = umask(0);
+    umask(mask);
+    expectWritten(c, runWriter(c, dir, c.goodInput));
+    EXPECT_EQ(readFile(dir.file("out")), c.written);
+    EXPECT_EQ(permissionsOf(dir.file("out")), 0666u & ~mask);
+}
+
+// A link stays a link, and both names of a file with two show the new content.
+TEST_P(WriterTest, WritesThroughLinks)
+{
+    const WriterCase& c = GetParam();
+    TempDir dir;
+    writeFile(dir.file("target"), "earlier");
+    ASSERT_EQ(symlink(dir.file("target").c_str(), dir.file("out").c_str()), 0);
+    EXPECT_EQ(runWriter(c, dir, c.badInput).status, 1);
+    EXPECT_EQ(readFile(dir.file("target")), "earlier");
+    expectWritten(c, runWriter(c, dir, c.goodInput));
+    EXPECT_EQ(readFile(dir.file("target")), c.written);
+    struct stat info {};
+    ASSERT_EQ(lstat(dir.file("out").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+
+    TempDir hard;
+    writeFile(hard.file("out"), "earlier");
+    ASSERT_EQ(link(hard.file("out").c_str(), hard.file("other").c_str()), 0);
+    EXPECT_EQ(runWriter(c, hard, c.badInput).status, 1);
+    EXPECT_EQ(readFile(hard.file("other")), "earlier");
+    expectWritten(c, runWriter(c, hard, c.goodInput));
+    EXPECT_EQ(readFile(hard.file("other")), c.written);
+    EXPECT_EQ(readFile(hard.file("out")), c.written);
+}
+
+// Renaming could replace a read-only file; writing into it cannot.
+TEST_P(WriterTest, ARefusedTargetIsStillRefused)
+{
+    const WriterCase& c = GetParam();
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser may write into a read-only file";
+    TempDir dir;
+    writeFile(dir.file("out"), "earlier");
+    ASSERT_EQ(chmod(dir.file("out").c_str(), 0444), 0);
+    RunResult result = runWriter(c, dir, c.goodInput);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "Can't open output file " + dir.file("out") + "\n");
+    EXPECT_EQ(readFile(dir.file("out")), "earlier");
+    EXPECT_EQ(filesIn(dir), (std::vector<std::string> {"in", "out"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(TokeniserOutputFiles, WriterTest, testing::ValuesIn(writerCases),
+                         [](const testing::TestParamInfo<WriterCase>& info) { return std::string(info.param.name); });
+
+// Standard output as the output file: written at the end, and a failed write
+// of it fails the run.
+TEST(TokeniserOutputFiles, StandardOutputAsTheOutputFile)
+{
+    for (const WriterCase& c : writerCases) {
+        if (std::string(c.name) == "Vellisk")
+            continue;  // its report goes there too
+        TempDir dir;
+        writeFile(dir.file("in"), c.goodInput);
+        std::vector<std::string> args = withPaths(c.args, dir);
+        std::replace(args.begin(), args.end(), dir.file("out"), std::string("/dev/stdout"));
+        RunResult result = runProgram(c.program, args);
+        EXPECT_EQ(result.status, 0) << c.name;
+        EXPECT_EQ(result.out, c.written) << c.name;
+
+        std::string command = "exec \"$0\" \"$@\" > /dev/full";
+        args.insert(args.begin(), {"-c", command, c.program});
+        RunResult full = runProgram("/bin/sh", args);
+        EXPECT_EQ(full.status, 1) << c.name;
+        EXPECT_EQ(full.err, "Can't write output file /dev/stdout\n") << c.name;
+    }
 }
 
 } // namespace

@@ -85,18 +85,12 @@ std::string tapeImage(const std::string& name, const std::string& lines)
 
 std::string tokenise(int mode, const std::string& text, const std::string& name)
 {
-    TempDir dir;
-    writeFile(dir.file("in.bas"), text);
-    convertFile(mode, dir.file("in.bas"), dir.file("out.p6"), name);
-    return readFile(dir.file("out.p6"));
+    return tokeniseText(text, mode != 0 ? 6 : 5, name).image;
 }
 
 std::string list(int mode, bool ascii, const std::string& image)
 {
-    TempDir dir;
-    writeFile(dir.file("in.p6"), image);
-    listTapeImage(mode, ascii, dir.file("in.p6"), dir.file("out.txt"));
-    return readFile(dir.file("out.txt"));
+    return listImage(image, mode, ascii).listing;
 }
 
 std::string tokeniseBody(int mode, const std::string& text)

@@ -29,7 +29,8 @@ std::string tapeLine(int number, const std::string& body);  // adds link and end
 std::string tapeTrailer();
 std::string tapeImage(const std::string& name, const std::string& lines);
 
-// In-process runs; only for inputs that convert, since failures end the process.
+// In-process conversions: mode 0 or 1 (mode 5 or 6) as for convertFile, and 5 or 6
+// for the listing. Empty after a failure.
 std::string tokenise(int mode, const std::string& text, const std::string& name = "plq");
 std::string list(int mode, bool ascii, const std::string& image);
 // The body bytes of a converted text: the image without header and trailer.

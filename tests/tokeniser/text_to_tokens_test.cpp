@@ -1,6 +1,8 @@
 // Text to tape image, compared byte for byte with the expected images.
 #include "tests/tokeniser/test_support.h"
 
+#include "tokeniser/tokeniser.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,7 +48,9 @@ const BodyCase bodyCases[] = {
     {"LargestLineNumber", mode5, "65535 END\n", line(65535, {0x80})},
     {"CrLfLineEnds", mode6, "10 A\r\n20 B\r\n", line(10, {'A'}) + line(20, {'B'})},
     {"LastLineWithoutLineEnd", mode6, "10 A\n20 PRINT", line(10, {'A'}) + line(20, {0x91})},
-    {"LoneCrEndsTheLine", mode5, "10 A\rB\n", line(10, {'A'})},
+    {"CrAtTheEndOfTheText", mode5, "10 A\n20 B\r", line(10, {'A'}) + line(20, {'B'})},
+    {"CrsBeforeTheLineEnd", mode6, "10 A\r\r\n20 B\r\r", line(10, {'A'}) + line(20, {'B'})},
+    {"CrLfAfterALoneNumberIsSkipped", mode5, "10 A\r\n15 \r\n20 B\r\n", line(10, {'A'}) + line(20, {'B'})},
 
     // Keywords.
     {"PrintWithStringMode5", mode5, "10 print \"abc\"\n", line(10, {0x95, ' ', '"', 'a', 'b', 'c', '"'})},
@@ -191,6 +195,65 @@ TEST(TokeniserConversion, ShiftJisFixture)
         + tapeLine(20, bytes({0x8F, ' ', 0xE0, 0xFD, 0x14, 0x3D}))
         + tapeLine(30, bytes({0x84, ' ', 0xB1, ',', '"', ':', '"', ':', 0x89, ' ', 0x0E, 10, 0}));
     EXPECT_EQ(hexDump(tokeniseBody(mode6, source)), hexDump(expected));
+}
+
+struct FailureCase {
+    const char* name;
+    int mode;
+    std::string source;
+    std::string message;
+    int lineNumber;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+const char* const illegalCharacter = "Illegal character found in next of";
+const char* const illegalLineNumber = "Illegal line number found in";
+
+// A CR with more text after it on its line would drop that text: it is a
+// character the machine lacks, reported with the number of the line before.
+const FailureCase failureCases[] = {
+    {"LoneCrBeforeAStatement", mode5, "10 PRINT 1\rPRINT 2\n", illegalCharacter, 0},
+    {"LoneCrBeforeAStatementMode6", mode6, "10 PRINT 1\rPRINT 2\n", illegalCharacter, 0},
+    {"CrOnlyLineEnds", mode6, "10 A\r20 B\r", illegalCharacter, 0},
+    {"LoneCrOnALaterLine", mode5, "10 A\n20 B\rC\n", illegalCharacter, 10},
+    {"LoneCrInAString", mode5, "10 A\n20 PRINT \"a\rb\"\n", illegalCharacter, 10},
+    {"LoneCrInAComment", mode6, "10 REM a\rb\r\n", illegalCharacter, 0},
+    {"LoneCrBeforeABlank", mode5, "10 A\r \n", illegalCharacter, 0},
+    {"LoneCrAfterALoneNumber", mode5, "10 A\n15 \rB\n", illegalCharacter, 10},
+    {"LoneCrAfterAnEmptyLine", mode5, "10 A\n\n\rB\n", illegalCharacter, -1},
+    {"NulByte", mode6, std::string("10 A\0B\n", 7), illegalCharacter, 0},
+    {"DescendingLineNumber", mode5, "10 A\n5 B\n", illegalLineNumber, 5},
+    {"LineWithoutNumber", mode6, "10 A\nPRINT\n", illegalLineNumber, -1},
+};
+
+class FailureCaseTest : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(FailureCaseTest, GivesTheMessageAndTheLineNumber)
+{
+    const FailureCase& c = GetParam();
+    TokeniseResult result = tokeniseText(c.source, c.mode == mode6 ? 6 : 5, "plq");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, c.message);
+    EXPECT_EQ(result.lineNumber, c.lineNumber);
+    EXPECT_EQ(result.image, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(TokeniserFailures, FailureCaseTest, testing::ValuesIn(failureCases),
+                         [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// Each conversion starts afresh: a failed one leaves nothing behind for the next.
+TEST(TokeniserConversion, ConversionsAreIndependent)
+{
+    const std::string text = "10 PRINT 1\n";
+    TokeniseResult first = tokeniseText(text, 6, "A");
+    ASSERT_TRUE(first.ok);
+    EXPECT_FALSE(tokeniseText("20 A\n10 B\n", 6, "B").ok);
+    EXPECT_FALSE(tokeniseText("10 \x81\x39\n", 6, "C").ok);
+    TokeniseResult again = tokeniseText(text, 6, "A");
+    EXPECT_TRUE(again.ok);
+    EXPECT_EQ(hexDump(again.image), hexDump(first.image));
+    EXPECT_EQ(hexDump(tokeniseText(text, 5, "A").image), hexDump(tapeImage("A", tapeLine(10, bytes({0x95, ' ', '1'})))));
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 // Tape image to listing.
 #include "tests/tokeniser/test_support.h"
 
+#include "tokeniser/tokens_to_text.h"
+
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace {
@@ -53,12 +56,10 @@ const ListingCase listingCases[] = {
     {"Mode6ColonRemIsListed", 6, line(10, {':', 0x8F, 'x'}), "10 :REMx\r\n"},
     {"Mode6PlainColon", 6, line(10, {'A', ':', 'B'}), "10 A:B\r\n"},
     {"Mode6FunctionTokens", 6, line(10, {0xFF, 0x81, 0xFF, 0xE4, 0xFF, 0xD0}), "10 LEFT$CMDDSKF\r\n"},
-    {"Mode6FunctionPageWithoutText", 6, line(10, {0xFF, 0x41, 0xFF, 0xB0}),
-     std::string("10 \0\0A\0\0\x81\x5B\r\n", 12)},
-    {"Mode6FunctionPageBeforeTheLineEnd", 6, line(10, {0xFF}) + line(20, {'B'}),
-     std::string("10 \0\0\r\n20 B\r\n", 13)},
-    {"Mode6FunctionPageBeforeAString", 6, line(10, {0xFF, '"', 0x91, '"'}),
-     std::string("10 \0\0\"\x82\xA0\"\r\n", 11)},
+    // 0xFF has no character of its own: the geta mark stands for it.
+    {"Mode6FunctionPageWithoutText", 6, line(10, {0xFF, 0x41, 0xFF, 0xB0}), "10 \x81\xAC" "A\x81\xAC\x81\x5B\r\n"},
+    {"Mode6FunctionPageBeforeTheLineEnd", 6, line(10, {0xFF}) + line(20, {'B'}), "10 \x81\xAC\r\n20 B\r\n"},
+    {"Mode6FunctionPageBeforeAString", 6, line(10, {0xFF, '"', 0x91, '"'}), "10 \x81\xAC\"\x82\xA0\"\r\n"},
     {"Mode6GraphicOutsideAStringIsANumber", 6, line(10, {0x14, 0x12, '"', 0x14, 0x31, '"'}),
      "10 31\"\x8C\x8E\"\r\n"},
     {"Mode6DataRemAndStrings", 6, line(10, {0x84, '1', ':', 0x91, '"', 0x91, '"', ':', 0x8F, 0x91}),
@@ -87,7 +88,7 @@ TEST(TokeniserListing, WithoutTheAsciiSwitchEverythingIsFullWidth)
         "\x82\x65\x82\x89\x82\x8C\x82\x85\x82\x8E\x82\x81\x82\x8D\x82\x85\x81\x46\x81\x40"  // Filename:
         "\x82\x81\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\r\n\r\n"                          // a and blanks
         "\x82\x50\x82\x4F\x81\x40\x82\x6F\x82\x71\x82\x68\x82\x6D\x82\x73";                 // 10 PRINT
-    expected += std::string("\0\0\r\n", 4);  // 0x60 has no character
+    expected += "\x81\xAC\r\n";  // 0x60 has no full-width character: the geta mark
     EXPECT_EQ(hexDump(listing), hexDump(expected));
 }
 
@@ -114,6 +115,91 @@ TEST(TokeniserListing, StopsAtTheZeroLinkAndIgnoresTheRest)
 {
     std::string image = tapeHeader("p") + tapeLine(1, "A") + std::string(2, '\0') + "garbage";
     EXPECT_EQ(list(6, true, image), "Filename: p     \r\n\r\n1 A\r\n");
+}
+
+// Codes without a Shift_JIS character are listed as the geta mark, so that a
+// listing never holds a NUL byte.
+TEST(TokeniserListing, CodesWithoutACharacterListAsTheGetaMark)
+{
+    const std::string geta = "\x81\xAC";
+    struct GetaCase {
+        std::string body;  // in a mode 5 string literal, where every code is a character
+        bool ascii;
+        std::string listed;
+    } cases[] = {
+        {bytes({0x90, 0xA0, 0xFE, 0xFF}), true, geta + geta + geta + geta},
+        {bytes({0x90, 0xA0, 0xFE, 0xFF}), false, geta + geta + geta + geta},
+        {bytes({0x60}), false, geta},
+        {bytes({0x60}), true, "`"},
+        {bytes({0x14, 0x30}), true, geta},  // a graphic prefix before the carrier of code 0
+        {bytes({0x14, 0xC0}), true, geta},  // and before the carrier of 0x90
+        {bytes({0x14, 0x31}), true, "\x8C\x8E"},
+    };
+    for (const GetaCase& c : cases) {
+        std::string listing = list(5, c.ascii, tapeImage("a", tapeLine(10, "\"" + c.body + "\"")));
+        std::string::size_type open = listing.find(c.ascii ? "10 \"" : "\x82\x50\x82\x4F\x81\x40\x81\x68");
+        ASSERT_NE(open, std::string::npos) << hexDump(listing);
+        std::string body = listing.substr(open + (c.ascii ? 4 : 8));
+        std::string close = c.ascii ? "\"\r\n" : "\x81\x68\r\n";
+        EXPECT_EQ(hexDump(body), hexDump(c.listed + close)) << hexDump(c.body);
+    }
+}
+
+TEST(TokeniserListing, NoListingHoldsANulByte)
+{
+    std::mt19937 rng(20240610u);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> nonZero(1, 255);
+    int listed = 0;
+    for (int i = 0; i < 3000; ++i) {
+        std::string lines;
+        for (int n = std::uniform_int_distribution<int>(1, 4)(rng); n > 0; --n) {
+            std::string body;
+            for (int k = std::uniform_int_distribution<int>(0, 30)(rng); k > 0; --k)
+                body.push_back(static_cast<char>(nonZero(rng)));
+            lines += tapeLine(byte(rng), body);
+        }
+        // The name, too, may hold any byte.
+        std::string name;
+        for (int k = 0; k < 6; ++k)
+            name.push_back(static_cast<char>(byte(rng)));
+        std::string image = tapeImage(name, lines);
+        for (int mode : {5, 6}) {
+            for (bool ascii : {false, true}) {
+                // A mode 6 number token may swallow the end of the image.
+                ListingResult result = listImage(image, mode, ascii);
+                listed += result.ok;
+                ASSERT_EQ(result.listing.find('\0'), std::string::npos) << mode << ascii << hexDump(image);
+            }
+        }
+    }
+    EXPECT_GT(listed, 9000);
+}
+
+TEST(TokeniserListing, AnImageThatEndsTooSoonFails)
+{
+    struct CutCase {
+        std::string image;
+        int mode;
+        int lineNumber;
+    } cases[] = {
+        {"", 5, 0},
+        {std::string(10, '\xD3') + "ab", 5, 0},
+        {tapeHeader("nm") + tapeLine(10, "A") + bytes({0xFF, 0xFF, 20, 0, 'B'}), 6, 20},
+        {tapeHeader("nm") + tapeLine(10, "A") + bytes({0xFF, 0xFF, 20}), 5, 10},
+        {tapeHeader("nm") + bytes({0xFF, 0xFF, 30, 0, 0x1D, 0, 0}), 6, 30},
+        {tapeHeader("nm") + bytes({0xFF, 0xFF, 30, 0, 0xFF}), 6, 30},
+        {tapeHeader("nm") + tapeLine(10, "A") + std::string(1, '\0'), 5, 10},
+    };
+    for (const CutCase& c : cases) {
+        for (bool ascii : {false, true}) {
+            ListingResult result = listImage(c.image, c.mode, ascii);
+            EXPECT_FALSE(result.ok) << hexDump(c.image);
+            EXPECT_EQ(result.message, "EOF reached");
+            EXPECT_EQ(result.lineNumber, c.lineNumber) << hexDump(c.image);
+            EXPECT_EQ(result.listing, "");
+        }
+    }
 }
 
 } // namespace
