@@ -13,6 +13,19 @@
 
 namespace {
 
+// AddressSanitizer reserves terabytes of address space for its shadow memory at start.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool addressSanitizer = true;
+#else
+constexpr bool addressSanitizer = false;
+#endif
+#else
+constexpr bool addressSanitizer = false;
+#endif
+
 const std::string pelquaneUsage = "Pelquane version 0.9 : usage\n  Pelquane [-56] infile outfile basfile\n";
 const std::string dusmorinUsage = "Dusmorin version 0.3 : usage\n  Dusmorin [-56] [-a] infile outfile\n";
 
@@ -208,6 +221,8 @@ TEST(TokeniserDusmorin, DirectoryGivesAReadError)
 
 TEST(TokeniserDusmorin, ImageLargerThanTheMemoryLimit)
 {
+    if (addressSanitizer)
+        GTEST_SKIP() << "under AddressSanitizer a program cannot start with ulimit -v";
     TempDir dir;
     writeFile(dir.file("in"), std::string(60 << 20, '\0'));
     std::string command = "ulimit -v 40000; exec '" DUSMORIN_PATH "' '" + dir.file("in") + "' '" + dir.file("out") + "'";
