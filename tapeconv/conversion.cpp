@@ -87,6 +87,8 @@ MenuStep runMenuChoice(ConversionRun& run, int choice)
     return MenuStep::quit;
 }
 
+// An unknown choice or a recording not found shows the menu again, at the
+// start of the tape as anywhere else.
 void runMenuLoop(ConversionRun& run)
 {
     do {
@@ -94,7 +96,7 @@ void runMenuLoop(ConversionRun& run)
         std::optional<int> c = readSingleAnswer(run.dialogue);
         if (!c || runMenuChoice(run, *c - '0') == MenuStep::quit)
             break;
-    } while (run.position != 0 && run.position < run.tape.size());
+    } while (run.position < run.tape.size());
 }
 
 } // namespace
