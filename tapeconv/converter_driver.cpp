@@ -2,6 +2,7 @@
 
 #include "console/console.h"
 #include "tapeconv/conversion.h"
+#include "tapeconv/output_file.h"
 
 #include <boost/program_options.hpp>
 
@@ -184,6 +185,12 @@ int runTambrel(int argc, char** argv)
     }
     if (store && sameFile(settingsFileName, inputName)) {
         fileFprintf(stderr, "Tambrel2: 入力ファイルと設定ファイルが同じです '%s'\n", inputName.c_str());
+        return 1;
+    }
+    // The container would replace the stored answers, or be mixed with them.
+    const std::string outName = outputNameFor(inputName);
+    if ((store || restore) && namesOneFile(outName, settingsFileName)) {
+        fileFprintf(stderr, "Tambrel2: 出力ファイルと設定ファイルが同じです '%s'\n", outName.c_str());
         return 1;
     }
 
