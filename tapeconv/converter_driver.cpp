@@ -18,13 +18,6 @@ namespace po = boost::program_options;
 
 namespace {
 
-using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-FileHandle openFile(const std::string& name, const char* mode)
-{
-    return FileHandle(std::fopen(name.c_str(), mode), &std::fclose);
-}
-
 // Also true for two names of one file, so that no input is opened for writing.
 bool sameFile(const std::string& a, const std::string& b)
 {
@@ -132,17 +125,14 @@ int convert(Dialogue& dialogue, const std::string& inputName)
         fileFprintf(stderr, "Tambrel2: 入力ファイルが開けません '%s'\n", inputName.c_str());
         return 1;
     }
-    FileHandle output = openFile(outName, "wb");
+    std::optional<OutputFile> output = prepareOutput(outName);
     if (!output) {
         fileFprintf(stderr, "Tambrel2: 出力ファイルが開けません '%s'\n", outName.c_str());
         return 1;
     }
 
     std::string container = convertTape(*tape, tapeInfo, dialogue);
-    bool written = std::fwrite(container.data(), 1, container.size(), output.get()) == container.size();
-    written = !std::ferror(output.get()) && written;
-    written = std::fclose(output.release()) == 0 && written;
-    if (!written) {
+    if (!commitOutput(*output, container)) {
         fileFprintf(stderr, "Tambrel2: 出力ファイルに書き込めません '%s'\n", outName.c_str());
         return 1;
     }
