@@ -111,6 +111,13 @@ std::optional<std::string> readTape(const std::string& name)
     return tape;
 }
 
+bool standardOutputFailed()
+{
+    std::cout.flush();
+    bool failed = !std::cout.good();
+    return std::fflush(stdout) != 0 || std::ferror(stdout) || failed;
+}
+
 int convert(Dialogue& dialogue, const std::string& inputName)
 {
     TapeInfo tapeInfo;
@@ -132,6 +139,9 @@ int convert(Dialogue& dialogue, const std::string& inputName)
     }
 
     std::string container = convertTape(*tape, tapeInfo, dialogue);
+    // A dialogue that could not be shown is a failed run: the earlier container stays.
+    if (standardOutputFailed())
+        return 1;
     if (!commitOutput(*output, container)) {
         fileFprintf(stderr, "Tambrel2: 出力ファイルに書き込めません '%s'\n", outName.c_str());
         return 1;
@@ -222,9 +232,17 @@ std::string outputNameFor(const std::string& inputName)
 
 int tambrelMain(int argc, char** argv)
 {
+    int status = 1;
     try {
-        return runTambrel(argc, argv);
+        status = runTambrel(argc, argv);
     } catch (const std::bad_alloc&) {
-        return 1;
+        status = 1;
     }
+    // Text that never reached standard output makes a successful run a failure.
+    if (standardOutputFailed()) {
+        fileFprintf(stderr, "Tambrel2: 標準出力に書き込めません\n");
+        if (status == 0)
+            status = 1;
+    }
+    return status;
 }

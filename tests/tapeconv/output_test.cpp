@@ -1,4 +1,5 @@
-// Whole runs: the container replaces its target whole or not at all.
+// Whole runs: the container replaces its target whole or not at all, and a
+// run whose text cannot be written fails.
 #include "tambrel_runner.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,42 @@ TEST(TambrelOutputFile, TargetInAMissingFolderIsRefusedAsBefore)
     EXPECT_EQ(run.err, "Tambrel2: 出力ファイルが開けません 't.quelt'\n");
     EXPECT_EQ(run.out, bannerAndStart("t.raw") + autoStartPrompt());
     EXPECT_FALSE(fs::exists(dir.path("missing")));
+}
+
+RunResult runIntoFullDisk(const TempDir& dir, const std::vector<std::string>& args, const Bytes& input)
+{
+    std::vector<std::string> shellArgs = {"-c", "exec \"$0\" \"$@\" >/dev/full", TAMBREL_PATH};
+    shellArgs.insert(shellArgs.end(), args.begin(), args.end());
+    return runProgram("/bin/sh", shellArgs, input, dir.root());
+}
+
+TEST(TambrelStandardOutput, UnwritableStandardOutputFailsTheRun)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int status;
+    };
+    const Case cases[] = {
+        {"a conversion", {"t.raw"}, 1},
+        {"a conversion in UTF-8", {"-u", "t.raw"}, 1},
+        {"the version", {"--version"}, 1},
+        {"the usage", {}, 1},
+        // A refused command line keeps its own failure status.
+        {"two file names", {"t.raw", "u.raw"}, 255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        dir.write("t.raw", "abc");
+        dir.write("t.quelt", "the earlier container");
+        RunResult run = runIntoFullDisk(dir, c.args, "0\n1\n\n");
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, "Tambrel2: 標準出力に書き込めません\n");
+        // The dialogue was never seen: the earlier container stays.
+        EXPECT_EQ(dir.read("t.quelt"), "the earlier container");
+        EXPECT_EQ(namesIn(dir.root()), (std::set<std::string>{"t.raw", "t.quelt"}));
+    }
 }
 
 } // namespace
