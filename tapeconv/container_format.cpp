@@ -1,5 +1,7 @@
 #include "tapeconv/container_format.h"
 
+#include <cinttypes>
+
 void writeUint16(std::string& out, std::uint16_t value)
 {
     out += static_cast<char>(value & 0xFF);
@@ -43,12 +45,15 @@ std::string nameText(const BlockInfo& block)
 
 void printBlockInfo(const BlockInfo& block, Dialogue& dialogue)
 {
+    // Offsets and sizes in a 64-bit form: as 32-bit ints those past 2 GB would print as negative.
+    std::int64_t offset = block.offset;
+    std::int64_t size = block.size;
     say(dialogue, "ID番号        :%d\n", block.id);
     say(dialogue, "データ名      :%s\n", nameText(block).c_str());
     say(dialogue, "無音部の時間  :%d(%04X)\n", block.silence, block.silence);
     say(dialogue, "ぴー音の時間  :%d(%04X)\n", block.leadTone, block.leadTone);
-    say(dialogue, "オフセット    :%d(%08X)\n", static_cast<int>(block.offset), block.offset);
-    say(dialogue, "データサイズ  :%d(%08X)\n", static_cast<int>(block.size), block.size);
+    say(dialogue, "オフセット    :%" PRId64 "(%08" PRIX64 ")\n", offset, offset);
+    say(dialogue, "データサイズ  :%" PRId64 "(%08" PRIX64 ")\n", size, size);
 }
 
 void writeBlockInfo(const BlockInfo& block, std::string& out, Dialogue& dialogue)

@@ -2,6 +2,8 @@
 
 #include "tapeconv/block_extraction.h"
 
+#include <cinttypes>
+
 namespace {
 
 // A single-digit answer, asked again until it lies in [low, high].
@@ -138,7 +140,8 @@ std::optional<ConversionFailure> askAutoStart(TapeInfo& tapeInfo, Dialogue& dial
 
 void printMenu(Dialogue& dialogue, std::int64_t position, std::int64_t tapeSize)
 {
-    say(dialogue, "\n処理済 %d (/%d)\n\n", static_cast<int>(position), static_cast<int>(tapeSize));
+    // A 64-bit form: a 32-bit int would print positions past 2 GB wrongly.
+    say(dialogue, "\n処理済 %" PRId64 " (/%" PRId64 ")\n\n", position, tapeSize);
     say(dialogue, "<< テープの種類を選んでください >>\n");
     for (int i = 0; i < 5; ++i)
         say(dialogue, "%d. %s\n", i, kindNames[i]);

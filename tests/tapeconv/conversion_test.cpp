@@ -81,6 +81,23 @@ TEST(TambrelConversion, TouchesNeitherStandardInputNorTheFolder)
     EXPECT_TRUE(std::filesystem::is_empty(dir.root()));
 }
 
+TEST(TambrelConversion, PositionsAndSizesPastTwoGigabytesPrintWhole)
+{
+    MemoryDialogue memory;
+    Dialogue dialogue = memoryDialogue(memory, false, true);
+    printMenu(dialogue, 3000000000LL, 5000000000LL);
+    EXPECT_EQ(memory.transcript, menuText(3000000000L, 5000000000L));
+    EXPECT_EQ(memory.transcript.find("\n処理済 3000000000 (/5000000000)\n"), 0u);
+
+    memory.transcript.clear();
+    BlockInfo block;
+    block.offset = 0x80000000u;
+    block.size = 0xFFFFFFFFu;
+    printBlockInfo(block, dialogue);
+    EXPECT_NE(memory.transcript.find("オフセット    :2147483648(80000000)\n"), std::string::npos);
+    EXPECT_NE(memory.transcript.find("データサイズ  :4294967295(FFFFFFFF)\n"), std::string::npos);
+}
+
 // Whatever the bytes, the run ends, and a container's block sizes add up to the offset of its trailer.
 TEST(TambrelConversion, ArbitraryTapesAndAnswersGiveConsistentContainers)
 {
