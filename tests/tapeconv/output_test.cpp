@@ -100,6 +100,39 @@ TEST(TambrelOutputFile, ContainerTakesThePlaceOfWhatTheNameLeadsTo)
     }
 }
 
+// Block offsets come from the container itself, not from the position of the
+// stream it goes to, which a pipe or a device does not keep.
+TEST(TambrelOutputFile, ContainerIntoAPipeOrADeviceHasTrueOffsets)
+{
+    const Bytes tape = repeat('x', 5000);
+    const Bytes answers = "0\n1\n4500\n1\n\n0\n";
+    {
+        SCOPED_TRACE("a pipe");
+        TempDir dir;
+        dir.write("t.raw", tape);
+        ASSERT_EQ(mkfifo(dir.path("t.quelt").c_str(), 0644), 0);
+        RunResult run = runProgram("/bin/sh", {"-c", "cat t.quelt >got & \"$0\" \"$@\"; s=$?; wait; exit $s", TAMBREL_PATH,
+                                               "-u", "t.raw"},
+                                   answers, dir.root());
+        EXPECT_EQ(run.status, 0);
+        Container container = readContainer(dir.read("got"));
+        ASSERT_TRUE(container.wellFormed);
+        ASSERT_EQ(container.blocks.size(), 2u);
+        EXPECT_EQ(container.blocks[0].offset, 0u);
+        EXPECT_EQ(container.blocks[1].offset, 4500u);
+        EXPECT_EQ(container.data, tape);
+    }
+    {
+        SCOPED_TRACE("a device");
+        TempDir dir;
+        dir.write("t.raw", tape);
+        fs::create_symlink("/dev/null", dir.path("t.quelt"));
+        RunResult run = runTambrel(dir, {"-u", "t.raw"}, answers);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_NE(run.out.find("オフセット    :4500(00001194)\n"), std::string::npos);
+    }
+}
+
 TEST(TambrelOutputFile, TargetInAMissingFolderIsRefusedAsBefore)
 {
     TempDir dir;
