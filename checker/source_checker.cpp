@@ -142,17 +142,22 @@ std::wstring SourceChecker::normalise(const std::wstring& text) const
 
 bool SourceChecker::check(const std::wstring& text, ParserStatus& status) const
 {
-    const std::wstring normalised = normalise(text);
-
     // One grammar for every line: building it costs far more than parsing a line.
     const auto grammar = std::make_unique<Grammar>(status);
     buildGrammar(*grammar);
+    return check(text, *grammar);
+}
+
+bool SourceChecker::check(const std::wstring& text, Grammar& grammar) const
+{
+    ParserStatus& status = grammar.status;
+    const std::wstring normalised = normalise(text);
     for (const std::wstring& line : splitLines(normalised)) {
         ++status.position.textLine;
         status.position.basicLine = -1;
         if (line.empty())
             continue;
-        if (!lineParses(line, *grammar))
+        if (!lineParses(line, grammar))
             addSyntaxError(line, status);
     }
 
