@@ -116,6 +116,5 @@ void ParserStatus::registerVariable(const std::wstring& name, VarUsage usage, bo
     }
     auto& uses = usage == VarUsage::Reference ? info.references : info.assignments;
     // The first use of a text line is kept.
-    if (uses.find(position) == uses.end())
-        uses.emplace(position, context);
+    uses.try_emplace(position, context);
 }
