@@ -53,13 +53,6 @@ bool opensForWriting(const std::string& name)
     return true;
 }
 
-// A new file stands in for the old one only as writing into it would: when the
-// name is the file's only one and the new file can be given the file's owner.
-bool newFileCanStandIn(const struct stat& file)
-{
-    return file.st_nlink == 1 && (file.st_uid == geteuid() || geteuid() == 0);
-}
-
 bool writeAll(int fd, const std::string& bytes)
 {
     std::size_t written = 0;
@@ -96,7 +89,8 @@ int createTemporaryFile(const std::string& target, mode_t mode, std::string& tem
 }
 
 // The replacement keeps the owner, the group and the permissions of the file it
-// replaces, as writing into that file would; false when it cannot.
+// replaces, as writing into that file would; false when it cannot, as for a
+// file of another owner, which then stays that owner's.
 bool keepOwnerAndMode(int fd, const OutputFile& output)
 {
     struct stat made {};
@@ -118,41 +112,29 @@ int createReplacement(const OutputFile& output, std::string& temporary)
     return -1;
 }
 
-// A file that was not there is removed again when it could not be written whole.
 bool writeInPlace(const OutputFile& output, const std::string& bytes)
 {
-    const std::string& path = output.replacesFile ? output.name : output.target;
-    bool created = false;
-    int fd = -1;
-    if (!output.replacesFile) {
-        fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        created = fd >= 0;
-    }
-    if (fd < 0)
-        fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    int fd = open(output.name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
     bool written = writeAll(fd, bytes);
-    written = close(fd) == 0 && written;
-    if (!written && created)
-        unlink(path.c_str());
-    return written;
+    return close(fd) == 0 && written;
 }
 
-// Falls back to writing in place where no temporary file can be made next to the
-// target or the target cannot be renamed over (such as a file mounted onto its name).
+// An earlier file is written into where no replacement can be made next to it or
+// it cannot be renamed over (such as a file mounted onto its name).
 bool replaceTarget(const OutputFile& output, const std::string& bytes)
 {
     std::string temporary;
     int fd = createReplacement(output, temporary);
     if (fd < 0)
-        return writeInPlace(output, bytes);
+        return output.replacesFile && writeInPlace(output, bytes);
     bool written = writeAll(fd, bytes) && fsync(fd) == 0;
     written = close(fd) == 0 && written;
     if (written && std::rename(temporary.c_str(), output.target.c_str()) == 0)
         return true;
     unlink(temporary.c_str());
-    return written && writeInPlace(output, bytes);
+    return written && output.replacesFile && writeInPlace(output, bytes);
 }
 
 std::optional<OutputFile> prepareNewFile(OutputFile output)
@@ -179,10 +161,11 @@ std::optional<OutputFile> prepareExistingFile(OutputFile output, const struct st
         return std::nullopt;  // renaming would replace a read-only file that writing into it could not
     output.target = followLinks(output.name);
     struct stat target {};
-    // An open file under /proc is written through: replaced, it would go on
-    // taking its owner's writes under no name.
+    // An open file under /proc is written into: replaced, it would go on taking
+    // its owner's writes under no name. A file with a second name is written
+    // into, so that both names show the new content.
     const bool replaceable = lstat(output.target.c_str(), &target) == 0 && S_ISREG(target.st_mode) &&
-                             sameFile(target, file) && newFileCanStandIn(file);
+                             sameFile(target, file) && file.st_nlink == 1;
     output.way = replaceable ? OutputWay::replace : OutputWay::inPlace;
     output.replacesFile = true;
     output.mode = file.st_mode & 07777;

@@ -14,11 +14,12 @@ using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 FileHandle openFile(const std::string& name, const char* mode);
 
 enum class OutputWay {
-    // Through a temporary file renamed over the target; written in place when
-    // the folder takes no new file after all or the target cannot be renamed over.
+    // Through a temporary file renamed over the target. An earlier file is
+    // written into instead where the replacement cannot keep its owner and
+    // group, the folder takes no new file or the file cannot be renamed over.
     replace,
-    // Truncated and written at the end: a file that a new file could not stand
-    // in for, as it has a second name or another owner.
+    // Truncated and written at the end: a file with a second name, or a file
+    // open already under /proc.
     inPlace,
     // Opened at once and written at the end: a device or a pipe.
     stream,
