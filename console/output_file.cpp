@@ -129,7 +129,8 @@ bool replaceTarget(const OutputFile& output, const std::string& bytes)
     int fd = createReplacement(output, temporary);
     if (fd < 0)
         return output.replacesFile && writeInPlace(output, bytes);
-    bool written = writeAll(fd, bytes) && fsync(fd) == 0;
+    // On disk before it takes an earlier file's place, which a crash would otherwise lose.
+    bool written = writeAll(fd, bytes) && (!output.replacesFile || fsync(fd) == 0);
     written = close(fd) == 0 && written;
     if (written && std::rename(temporary.c_str(), output.target.c_str()) == 0)
         return true;
