@@ -148,21 +148,20 @@ struct Stat {
     mode_t mode;
     uid_t owner;
     gid_t group;
-    bool link;
 };
 
 Stat statOf(const std::string& path)
 {
     struct stat info {};
     EXPECT_EQ(lstat(path.c_str(), &info), 0) << path;
-    return {info.st_mode & 07777, info.st_uid, info.st_gid, S_ISLNK(info.st_mode)};
+    return {info.st_mode & 07777, info.st_uid, info.st_gid};
 }
 
 struct TargetCase {
     const char* what;
     std::function<std::string(const Folder&)> make;  // lays out the folder, gives the output's name
     bool prepared;
-    // Where the content lands, its mode and owner; the name stays a link if it was one.
+    // Where the content lands, with which mode and owner; every other name stays as it was.
     std::vector<std::string> holders;
     mode_t mode;                       // 0: what a new file gets here
     bool needsSuperuser = false;       // to give a file to another owner or group
