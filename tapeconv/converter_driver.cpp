@@ -1,8 +1,8 @@
 #include "tapeconv/converter_driver.h"
 
 #include "console/console.h"
+#include "console/output_file.h"
 #include "tapeconv/conversion.h"
-#include "tapeconv/output_file.h"
 
 #include <boost/program_options.hpp>
 
@@ -23,6 +23,22 @@ bool sameFile(const std::string& a, const std::string& b)
 {
     std::error_code error;
     return a == b || std::filesystem::equivalent(a, b, error);
+}
+
+// Two names of one file, also where a link names a file not yet there.
+bool namesOneFile(const std::string& a, const std::string& b)
+{
+    std::string targetA = followLinks(a);
+    std::string targetB = followLinks(b);
+    std::error_code error;
+    if (std::filesystem::equivalent(targetA, targetB, error))
+        return true;
+    // One of them is not there yet: compare where they lead.
+    std::error_code errorA;
+    std::error_code errorB;
+    std::filesystem::path pathA = std::filesystem::absolute(targetA, errorA).lexically_normal();
+    std::filesystem::path pathB = std::filesystem::absolute(targetB, errorB).lexically_normal();
+    return !errorA && !errorB && pathA == pathB;
 }
 
 // A directory opens for reading but holds no tape.

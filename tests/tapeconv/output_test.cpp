@@ -181,4 +181,23 @@ TEST(TambrelStandardOutput, UnwritableStandardOutputFailsTheRun)
     }
 }
 
+// A container with a second name is written into, so that both names show the
+// new one; the dialogue is done before, so that a failed run leaves it as it was.
+TEST(TambrelOutputFile, BothNamesOfAContainerWithTwoShowTheNewOne)
+{
+    TempDir dir;
+    dir.write("t.raw", "abc");
+    dir.write("t.quelt", "the earlier container");
+    fs::create_hard_link(dir.path("t.quelt"), dir.path("second.quelt"));
+    RunResult failed = runIntoFullDisk(dir, {"-u", "t.raw"}, "0\n1\n\n");
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(dir.read("second.quelt"), "the earlier container");
+    RunResult run = runTambrel(dir, {"-u", "t.raw"}, "0\n1\n\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(readContainer(dir.read("second.quelt")).data, "abc");
+    EXPECT_EQ(dir.read("t.quelt"), dir.read("second.quelt"));
+    EXPECT_EQ(fs::hard_link_count(dir.path("t.quelt")), 2u);
+    EXPECT_EQ(namesIn(dir.root()), (std::set<std::string>{"t.raw", "t.quelt", "second.quelt"}));
+}
+
 } // namespace
