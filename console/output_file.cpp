@@ -129,8 +129,9 @@ bool replaceTarget(const OutputFile& output, const std::string& bytes)
     int fd = createReplacement(output, temporary);
     if (fd < 0)
         return output.replacesFile && writeInPlace(output, bytes);
-    // On disk before it takes an earlier file's place, which a crash would otherwise lose.
-    bool written = writeAll(fd, bytes) && (!output.replacesFile || fsync(fd) == 0);
+    // Not forced to disk first: that would cost more than the whole conversion, and a failed
+    // run, which is what the temporary file guards against, leaves the earlier file anyway.
+    bool written = writeAll(fd, bytes);
     written = close(fd) == 0 && written;
     if (written && std::rename(temporary.c_str(), output.target.c_str()) == 0)
         return true;

@@ -1,28 +1,16 @@
 #include "tapeconv/dialogue.h"
 
 #include "console/babel.h"
+#include "console/console.h"
 
 #include <cstdarg>
+#include <cstring>
 #include <vector>
 
 namespace {
 
-// The whole formatted text up to its first NUL; a long text is never cut.
-std::string formatText(const char* format, va_list args)
-{
-    std::vector<char> buffer(1024);
-    va_list copy;
-    va_copy(copy, args);
-    int needed = std::vsnprintf(buffer.data(), buffer.size(), format, copy);
-    va_end(copy);
-    if (needed < 0)
-        return std::string();
-    if (static_cast<std::size_t>(needed) >= buffer.size()) {
-        buffer.resize(static_cast<std::size_t>(needed) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), format, args);
-    }
-    return std::string(buffer.data());
-}
+// A formatted text as it would print: up to its first NUL.
+std::string upToNul(const std::string& text) { return text.substr(0, std::strlen(text.c_str())); }
 
 void echoAndStore(Dialogue& dialogue, int c)
 {
@@ -61,7 +49,7 @@ void say(Dialogue& dialogue, const char* format, ...)
     va_start(args, format);
     std::string text = formatText(format, args);
     va_end(args);
-    dialogue.show(consoleBytes(text, dialogue.utf8));
+    dialogue.show(consoleBytes(upToNul(text), dialogue.utf8));
 }
 
 std::string consoleText(const Dialogue& dialogue, const char* format, ...)
@@ -70,7 +58,7 @@ std::string consoleText(const Dialogue& dialogue, const char* format, ...)
     va_start(args, format);
     std::string text = formatText(format, args);
     va_end(args);
-    return consoleBytes(text, dialogue.utf8);
+    return consoleBytes(upToNul(text), dialogue.utf8);
 }
 
 int readAnswerChar(Dialogue& dialogue)
