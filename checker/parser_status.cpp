@@ -3,6 +3,8 @@
 #include <boost/format.hpp>
 #include <boost/regex.hpp>
 
+#include <algorithm>
+
 namespace {
 
 const wchar_t* const notAscendingText = L"行番号が昇順になっていません";
@@ -10,21 +12,26 @@ const wchar_t* const duplicateText = L"行番号に重複があります";
 const wchar_t* const trailingTextFormat =
     L"行番号の後に余分な記述があります。エラーにはなりませんが、意図した記述ですか？(%1%)";
 
-std::wstring replaceAllMatches(const std::wstring& text, const boost::wregex& pattern, const wchar_t* format)
+// What regex_replace gives, but with each replacement put together from its match: a format
+// text is read anew at every match, and that costs more than the match itself.
+template <typename Compose>
+std::wstring replaceAllMatches(const std::wstring& text, const boost::wregex& pattern, Compose compose)
 {
-    return boost::regex_replace(text, pattern, format, boost::match_default | boost::format_all);
+    std::wstring result;
+    auto copied = text.begin();
+    for (boost::wsregex_iterator match(text.begin(), text.end(), pattern), end; match != end; ++match) {
+        result.append(copied, (*match)[0].first);
+        compose(*match, result);
+        copied = (*match)[0].second;
+    }
+    result.append(copied, text.end());
+    return result;
 }
 
 // Compiled once: registration runs for every variable the grammar reads.
 const boost::wregex& subscriptPattern()
 {
     static const boost::wregex pattern(L"\\(.*\\)");
-    return pattern;
-}
-
-const boost::wregex& blankPattern()
-{
-    static const boost::wregex pattern(L" ");
     return pattern;
 }
 
@@ -72,13 +79,22 @@ void ParserStatus::warnTrailingText(const std::wstring& text)
 
 namespace {
 
+// The subscripts reduced to "()", "()" for a whole array, the blanks (U+0020) dropped; the
+// identity keeps the first two letters of every run of letters.
 NameForms nameFormsOf(const std::wstring& name, bool isArray)
 {
-    std::wstring written = replaceAllMatches(name, subscriptPattern(), L"\\(\\)");
+    // Without "(" there is no subscript to reduce.
+    std::wstring written = name.find(L'(') == std::wstring::npos
+                               ? name
+                               : replaceAllMatches(name, subscriptPattern(),
+                                                   [](const boost::wsmatch&, std::wstring& out) { out += L"()"; });
     if (isArray)
         written += L"()";
-    written = replaceAllMatches(written, blankPattern(), L"");
-    std::wstring identity = replaceAllMatches(written, identityPattern(), L"$1$2$3");
+    written.erase(std::remove(written.begin(), written.end(), L' '), written.end());
+    std::wstring identity =
+        replaceAllMatches(written, identityPattern(), [](const boost::wsmatch& m, std::wstring& out) {
+            out.append(m[1].first, m[1].second).append(m[2].first, m[2].second).append(m[3].first, m[3].second);
+        });
     return NameForms{written, identity};
 }
 
@@ -100,6 +116,5 @@ void ParserStatus::registerVariable(const std::wstring& name, VarUsage usage, bo
     }
     auto& uses = usage == VarUsage::Reference ? info.references : info.assignments;
     // The first use of a text line is kept.
-    if (uses.find(position) == uses.end())
-        uses.emplace(position, context);
+    uses.try_emplace(position, context);
 }

@@ -19,25 +19,19 @@ namespace {
 // backquote. The full-width tilde U+FF5E lies past the replaced block and keeps it too.
 bool keepsFullWidthForm(wchar_t c) { return c == 0xFF02 || c == 0xFF07 || c == 0xFF3C || c == 0xFF40; }
 
-void lowerCaseAscii(std::wstring& text)
-{
-    for (wchar_t& c : text)
-        if (c >= L'A' && c <= L'Z')
-            c = static_cast<wchar_t>(c - L'A' + L'a');
-}
+wchar_t lowerCaseAscii(wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c; }
 
-// n line feeds give n + 1 lines; nothing else separates lines.
-std::vector<std::wstring> splitLines(const std::wstring& text)
+// Calls `each` with every line: n line feeds give n + 1 lines; nothing else separates lines.
+template <typename Each>
+void forEachLine(const std::wstring& text, Each each)
 {
-    std::vector<std::wstring> lines;
-    std::wstring::size_type start = 0;
-    for (;;) {
+    std::wstring line;
+    for (std::wstring::size_type start = 0;;) {
         const std::wstring::size_type end = text.find(L'\n', start);
-        if (end == std::wstring::npos) {
-            lines.push_back(text.substr(start));
-            return lines;
-        }
-        lines.push_back(text.substr(start, end - start));
+        line.assign(text, start, end == std::wstring::npos ? std::wstring::npos : end - start);
+        each(line);
+        if (end == std::wstring::npos)
+            return;
         start = end + 1;
     }
 }
@@ -117,10 +111,11 @@ std::wstring SourceChecker::normalise(const std::wstring& text) const
     }
     std::wstring result;
     result.reserve(text.size());
+    auto put = [&](wchar_t c) { result.push_back(lowerCaseAscii(c)); };
     for (std::wstring::size_type i = 0; i < text.size();) {
         const wchar_t c = text[i];
         if (static_cast<unsigned>(c) < asciiBeginsKey.size() && !asciiBeginsKey[c]) {
-            result.push_back(c);
+            put(c);
             ++i;
             continue;
         }
@@ -128,33 +123,35 @@ std::wstring SourceChecker::normalise(const std::wstring& text) const
             return pair->first[0] == c && text.compare(i, pair->first.size(), pair->first) == 0;
         });
         if (key != longer.end()) {
-            result += (*key)->second;
+            for (wchar_t v : (*key)->second)
+                put(v);
             i += (*key)->first.size();
             continue;
         }
         const auto found = single.find(c);
-        result.push_back(found != single.end() ? found->second : c);
+        put(found != single.end() ? found->second : c);
         ++i;
     }
-    lowerCaseAscii(result);
     return result;
 }
 
 bool SourceChecker::check(const std::wstring& text, ParserStatus& status) const
 {
-    const std::wstring normalised = normalise(text);
-
     // One grammar for every line: building it costs far more than parsing a line.
     const auto grammar = std::make_unique<Grammar>(status);
     buildGrammar(*grammar);
-    for (const std::wstring& line : splitLines(normalised)) {
+    return check(text, *grammar);
+}
+
+bool SourceChecker::check(const std::wstring& text, Grammar& grammar) const
+{
+    ParserStatus& status = grammar.status;
+    forEachLine(normalise(text), [&](const std::wstring& line) {
         ++status.position.textLine;
         status.position.basicLine = -1;
-        if (line.empty())
-            continue;
-        if (!lineParses(line, *grammar))
+        if (!line.empty() && !lineParses(line, grammar))
             addSyntaxError(line, status);
-    }
+    });
 
     checkProgram(status);
     return status.errors.empty();

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+struct Grammar;
+
 struct SourceChecker {
     // Full-width and typographic forms to ASCII, and CR LF to LF; filled once.
     std::map<std::wstring, std::wstring> replacements;
@@ -19,4 +21,7 @@ struct SourceChecker {
 
     // Checks every line and then the whole program; true when no error was stored.
     bool check(const std::wstring& text, ParserStatus& status) const;
+    // The same with a grammar built beforehand, bound to the run state of the check; a caller
+    // that checks many texts can reset that state and keep the grammar.
+    bool check(const std::wstring& text, Grammar& grammar) const;
 };

@@ -26,8 +26,6 @@ std::wstring consoleToWide(const std::string& consoleText)
     return utf8Output ? utf8ToWide(consoleText) : sjisToWide(consoleText);
 }
 
-namespace {
-
 // Formats into a buffer that grows to fit, so a long text is never cut or overrun.
 std::string formatText(const char* format, va_list args)
 {
@@ -44,6 +42,8 @@ std::string formatText(const char* format, va_list args)
     }
     return std::string(buffer.data(), static_cast<size_t>(needed));
 }
+
+namespace {
 
 int lengthToNul(const std::string& text)
 {

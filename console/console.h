@@ -1,6 +1,7 @@
 // Console text output: the one place where text crosses between the programs'
 // internal encodings (UTF-8 literals, wide strings) and the console encoding.
 #pragma once
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 
@@ -10,6 +11,9 @@ extern bool utf8Output;
 std::string toConsole(const std::string& utf8Text);
 std::string wideToConsole(const std::wstring& text);
 std::wstring consoleToWide(const std::string& consoleText);
+
+// The whole text that vsnprintf would make, however long, NUL bytes included.
+std::string formatText(const char* format, va_list args);
 
 // printf-like; converted like toConsole, written to standard output and flushed.
 // Returns the length of the formatted text before conversion.

@@ -25,6 +25,9 @@ bool parseLine(const std::wstring& line, Grammar& g)
     // Ordinary lines try a few operands per character; a long line gets room in proportion.
     g.operandsLeft = std::max(100000L, 1000L * static_cast<long>(line.size()));
     g.nesting = 0;
+    // Their statements clear them however they are left; a line starts with them clear anyway.
+    g.status.inPlay = false;
+    g.status.inTalk = false;
     try {
         return matchWhole(line, g.program_line);
     } catch (const NestingTooDeep&) {

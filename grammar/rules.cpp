@@ -104,7 +104,10 @@ void callRegisterVariableAction(const RegisterVariableAction& action, const std:
     std::wstring::size_type end = name.size();
     while (end > 0 && isBlank(name[end - 1]))
         --end;
-    action.status->registerVariable(name.substr(0, end), action.usage, action.isArray, action.context);
+    if (end == name.size())
+        action.status->registerVariable(name, action.usage, action.isArray, action.context);
+    else
+        action.status->registerVariable(name.substr(0, end), action.usage, action.isArray, action.context);
 }
 
 CheckAction makeCheckAction(CheckFunction check, ParserStatus& status, const Rule& rule)

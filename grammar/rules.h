@@ -60,7 +60,13 @@ using CheckFunction = bool (*)(const std::wstring& text, ParserStatus& status, c
 struct CaptureParser : qi::primitive_parser<CaptureParser> {
     std::vector<std::wstring> stops;
     bool atLeastOne = false;
+    // A rule of one character, whose verdict depends on that character alone.
     const CharRule* filter = nullptr;
+    // The filter's verdicts on ASCII characters, as they are asked for: 1 accepted, 0 not,
+    // -1 not asked yet. Nearly every captured character is ASCII.
+    mutable std::array<signed char, 128> asciiVerdicts;
+
+    CaptureParser() { asciiVerdicts.fill(-1); }
 
     template <typename Context, typename It>
     struct attribute {
@@ -122,8 +128,14 @@ private:
     {
         if (!filter)
             return true;
+        const unsigned code = static_cast<unsigned>(*it);
+        if (code < asciiVerdicts.size() && asciiVerdicts[code] >= 0)
+            return asciiVerdicts[code] != 0;
         wchar_t c;
-        return filter->parse(it, last, boost::spirit::unused, boost::spirit::unused, c);
+        const bool accepted = filter->parse(it, last, boost::spirit::unused, boost::spirit::unused, c);
+        if (code < asciiVerdicts.size())
+            asciiVerdicts[code] = accepted ? 1 : 0;
+        return accepted;
     }
 };
 

@@ -1,8 +1,7 @@
 #include "tapeconv/block_extraction.h"
 
-#include "console/console.h"
-
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -12,10 +11,24 @@ constexpr int monitorHeaderMark = 0x9C;
 constexpr int monitorSyncMark = 0xAF;
 constexpr int intelHexEndMark = 0x1A;
 
-// Reads through the first byte equal to mark; false when the tape ends first.
-bool skipPast(std::FILE* in, int mark)
+// The bytes left after the position; none when a skip went past the end.
+std::size_t bytesLeft(const ConversionRun& run)
 {
-    for (int c = std::fgetc(in); c != EOF; c = std::fgetc(in)) {
+    return run.position < run.tape.size() ? run.tape.size() - run.position : 0;
+}
+
+// The next byte, or EOF at the end of the tape, where the position stays.
+int nextByte(ConversionRun& run)
+{
+    if (bytesLeft(run) == 0)
+        return EOF;
+    return static_cast<unsigned char>(run.tape[run.position++]);
+}
+
+// Reads through the first byte equal to mark; false when the tape ends first.
+bool skipPast(ConversionRun& run, int mark)
+{
+    for (int c = nextByte(run); c != EOF; c = nextByte(run)) {
         if (c == mark)
             return true;
     }
@@ -24,56 +37,53 @@ bool skipPast(std::FILE* in, int mark)
 
 // Reads on while the bytes equal mark and stops in front of the first other
 // byte; false when the tape ends inside the run.
-bool skipRun(std::FILE* in, int mark)
+bool skipRun(ConversionRun& run, int mark)
 {
-    int c = std::fgetc(in);
+    int c = nextByte(run);
     while (c == mark)
-        c = std::fgetc(in);
+        c = nextByte(run);
     if (c == EOF)
         return false;
-    std::ungetc(c, in);
+    --run.position;
     return true;
 }
 
-// The number of bytes up to and including the tenth zero byte of a row;
-// nothing when the tape ends first. The input is left where it was.
-std::optional<long> lengthThroughZeroRun(std::FILE* in, int runLength)
+// The next count bytes; nothing when the tape ends first.
+std::optional<std::string_view> takeBytes(ConversionRun& run, std::size_t count)
 {
-    long start = std::ftell(in);
-    long count = 0;
+    if (bytesLeft(run) < count)
+        return std::nullopt;
+    std::string_view bytes = run.tape.substr(run.position, count);
+    run.position += count;
+    return bytes;
+}
+
+// The number of bytes up to and including the last zero byte of a row of
+// runLength; nothing when the tape ends first. The position stays where it was.
+std::optional<std::size_t> lengthThroughZeroRun(const ConversionRun& run, int runLength)
+{
     int zeros = 0;
-    for (int c = std::fgetc(in); c != EOF; c = std::fgetc(in)) {
-        ++count;
-        zeros = (c == 0) ? zeros + 1 : 0;
-        if (zeros == runLength) {
-            std::fseek(in, start, SEEK_SET);
-            return count;
-        }
+    for (std::size_t at = run.position; at < run.tape.size(); ++at) {
+        zeros = (run.tape[at] == 0) ? zeros + 1 : 0;
+        if (zeros == runLength)
+            return at + 1 - run.position;
     }
     return std::nullopt;
 }
 
 // Copies up to count bytes and returns how many there were: a block never
 // claims bytes beyond the end of the tape.
-long copyBytes(std::FILE* in, std::FILE* out, long count)
+std::size_t copyBytes(ConversionRun& run, std::size_t count)
 {
-    char buffer[65536];
-    long copied = 0;
-    while (copied < count) {
-        std::size_t wanted = static_cast<std::size_t>(std::min<long>(count - copied, sizeof buffer));
-        std::size_t got = std::fread(buffer, 1, wanted, in);
-        std::fwrite(buffer, 1, got, out);
-        copied += static_cast<long>(got);
-        if (got < wanted)
-            break;
-    }
+    std::size_t copied = std::min(count, bytesLeft(run));
+    run.container.append(run.tape, run.position, copied);
+    run.position += copied;
     return copied;
 }
 
-void writeRepeated(std::FILE* out, int byte, int count)
+void writeRepeated(std::string& out, int byte, std::size_t count)
 {
-    for (int i = 0; i < count; ++i)
-        std::fputc(byte, out);
+    out.append(count, static_cast<char>(byte));
 }
 
 // A block of the current recording whose data start at the present end of the container.
@@ -84,13 +94,13 @@ BlockInfo& recordBlock(ConversionRun& run, std::uint16_t silence, std::uint16_t 
     block.baud = 1200;
     block.silence = silence;
     block.leadTone = leadTone;
-    block.offset = static_cast<std::uint32_t>(std::ftell(run.tapeInfo.outFile));
+    block.offset = static_cast<std::uint32_t>(run.container.size());
     return block;
 }
 
-Extraction notFoundFrom(ConversionRun& run, long start)
+Extraction notFoundFrom(ConversionRun& run, std::size_t start)
 {
-    std::fseek(run.input, start, SEEK_SET);
+    run.position = start;
     return Extraction::notFound;
 }
 
@@ -111,105 +121,104 @@ std::optional<long> askNumber(Dialogue& dialogue, long defaultValue)
         long value = line->empty() ? defaultValue : std::strtol(line->c_str(), nullptr, 10);
         if (value > 0)
             return value;
-        consolePrintf("入力が正しくありません。\n> ");
+        say(dialogue, "入力が正しくありません。\n> ");
     }
 }
 
 Extraction extractRawBlock(ConversionRun& run)
 {
-    long start = std::ftell(run.input);
-    long rest = run.inputSize - start;
+    long rest = static_cast<long>(bytesLeft(run));
     if (rest <= 0)
         return Extraction::notFound;
-    consolePrintf("サイズを入力して下さい。（全ての場合は何も入力せずにEnter）\n> ");
+    say(run.dialogue, "サイズを入力して下さい。（全ての場合は何も入力せずにEnter）\n> ");
     std::optional<long> wanted = askNumber(run.dialogue, rest);
     if (!wanted)
         return Extraction::answersEnded;
     BlockInfo& block = recordBlock(run, 3400, 3400);
-    block.size = static_cast<std::uint32_t>(copyBytes(run.input, run.tapeInfo.outFile, std::min(*wanted, rest)));
+    block.size = static_cast<std::uint32_t>(copyBytes(run, static_cast<std::size_t>(std::min(*wanted, rest))));
     ++run.nextBlockId;
     return Extraction::taken;
 }
 
 Extraction extractBasicBlocks(ConversionRun& run)
 {
-    long start = std::ftell(run.input);
-    if (!skipPast(run.input, basicHeaderMark) || !skipRun(run.input, basicHeaderMark))
+    std::size_t start = run.position;
+    if (!skipPast(run, basicHeaderMark) || !skipRun(run, basicHeaderMark))
         return notFoundFrom(run, start);
-    std::array<std::uint8_t, 6> name{};
-    if (std::fread(name.data(), 1, name.size(), run.input) != name.size())
+    std::optional<std::string_view> name = takeBytes(run, 6);
+    if (!name)
         return notFoundFrom(run, start);
-    std::optional<long> programLength = lengthThroughZeroRun(run.input, 10);
+    std::optional<std::size_t> programLength = lengthThroughZeroRun(run, 10);
     if (!programLength)
         return notFoundFrom(run, start);
 
     BlockInfo& header = recordBlock(run, 3400, 3400);
-    std::copy(name.begin(), name.end(), header.name.begin());
+    std::copy(name->begin(), name->end(), header.name.begin());
     header.size = 16;
     // However long the tape's run was, the container's header has exactly ten marks.
-    writeRepeated(run.tapeInfo.outFile, basicHeaderMark, 10);
-    std::fwrite(name.data(), 1, name.size(), run.tapeInfo.outFile);
+    writeRepeated(run.container, basicHeaderMark, 10);
+    run.container += *name;
 
     BlockInfo& program = recordBlock(run, 0, 50);
-    program.size = static_cast<std::uint32_t>(copyBytes(run.input, run.tapeInfo.outFile, *programLength));
+    program.size = static_cast<std::uint32_t>(copyBytes(run, *programLength));
     ++run.nextBlockId;
     return Extraction::taken;
 }
 
 Extraction extractMonitorBlocks(ConversionRun& run)
 {
-    long start = std::ftell(run.input);
-    if (!skipPast(run.input, monitorHeaderMark) || !skipPast(run.input, monitorSyncMark)
-        || !skipRun(run.input, monitorSyncMark))
+    std::size_t start = run.position;
+    if (!skipPast(run, monitorHeaderMark) || !skipPast(run, monitorSyncMark) || !skipRun(run, monitorSyncMark))
         return notFoundFrom(run, start);
     // Two bytes, the data length, the two-character name.
-    std::array<std::uint8_t, 6> fields{};
-    if (std::fread(fields.data(), 1, fields.size(), run.input) != fields.size())
+    std::optional<std::string_view> fields = takeBytes(run, 6);
+    if (!fields)
         return notFoundFrom(run, start);
-    long dataSize = (fields[2] | (fields[3] << 8)) + 7;
+    auto field = [&fields](std::size_t i) { return static_cast<unsigned char>((*fields)[i]); };
+    std::size_t dataSize = static_cast<std::size_t>(field(2) | (field(3) << 8)) + 7;
 
     BlockInfo& header = recordBlock(run, 3400, 3400);
     // The name is read as a text line of two characters: a line feed ends it.
-    header.name[0] = fields[4];
-    if (fields[4] != '\n')
-        header.name[1] = fields[5];
+    header.name[0] = field(4);
+    if (field(4) != '\n')
+        header.name[1] = field(5);
     header.size = 17;
-    writeRepeated(run.tapeInfo.outFile, monitorHeaderMark, 6);
-    writeRepeated(run.tapeInfo.outFile, monitorSyncMark, 5);
-    std::fwrite(fields.data(), 1, fields.size(), run.tapeInfo.outFile);
+    writeRepeated(run.container, monitorHeaderMark, 6);
+    writeRepeated(run.container, monitorSyncMark, 5);
+    run.container += *fields;
 
     BlockInfo& data = recordBlock(run, 1000, 3400);
-    data.size = static_cast<std::uint32_t>(copyBytes(run.input, run.tapeInfo.outFile, dataSize));
+    data.size = static_cast<std::uint32_t>(copyBytes(run, dataSize));
     ++run.nextBlockId;
     return Extraction::taken;
 }
 
 Extraction extractIntelHexBlock(ConversionRun& run)
 {
-    long start = std::ftell(run.input);
-    if (!skipPast(run.input, monitorHeaderMark))
+    std::size_t start = run.position;
+    if (!skipPast(run, monitorHeaderMark))
         return notFoundFrom(run, start);
-    long blockStart = std::ftell(run.input) - 1;
+    std::size_t blockStart = run.position - 1;
     // The end line is a line of sixteen '0' followed by the end mark; lines are 45 bytes apart.
-    std::fseek(run.input, blockStart + 9, SEEK_SET);
+    run.position = blockStart + 9;
     for (;;) {
-        std::array<char, 16> line{};
-        if (std::fread(line.data(), 1, line.size(), run.input) != line.size())
+        std::optional<std::string_view> line = takeBytes(run, 16);
+        if (!line)
             return notFoundFrom(run, start);
-        if (std::all_of(line.begin(), line.end(), [](char c) { return c == '0'; })) {
-            int c = std::fgetc(run.input);
+        if (std::all_of(line->begin(), line->end(), [](char c) { return c == '0'; })) {
+            int c = nextByte(run);
             if (c == EOF)
                 return notFoundFrom(run, start);
             if (c == intelHexEndMark)
                 break;
         }
-        std::fseek(run.input, 29, SEEK_CUR);
+        run.position += 29;
     }
-    long blockEnd = std::ftell(run.input);
-    std::fseek(run.input, blockStart, SEEK_SET);
+    std::size_t blockEnd = run.position;
+    run.position = blockStart;
 
     BlockInfo& block = recordBlock(run, 3400, 3400);
-    block.size = static_cast<std::uint32_t>(copyBytes(run.input, run.tapeInfo.outFile, blockEnd - blockStart));
+    block.size = static_cast<std::uint32_t>(copyBytes(run, blockEnd - blockStart));
     ++run.nextBlockId;
     return Extraction::taken;
 }

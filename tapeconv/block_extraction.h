@@ -4,15 +4,19 @@
 #include "tapeconv/dialogue.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <optional>
+#include <string>
+#include <string_view>
 
 // The state of one conversion run.
 struct ConversionRun {
     TapeInfo tapeInfo;
     Dialogue dialogue;
-    std::FILE* input = nullptr;
-    long inputSize = 0;
+    std::string_view tape;
+    // Where the next recording is looked for.
+    std::size_t position = 0;
+    // The container: the data of the blocks taken so far, then the trailer.
+    std::string container;
     // Blocks of one recording share an id; the next recording gets the next one.
     std::uint8_t nextBlockId = 0;
 };
@@ -20,7 +24,7 @@ struct ConversionRun {
 enum class Extraction {
     taken,
     // The recording was not found before the end of the tape: nothing recorded,
-    // the input stays where the extraction started.
+    // the tape position stays where the extraction started.
     notFound,
     // The answers ran out in the middle of the extraction: nothing recorded.
     answersEnded,

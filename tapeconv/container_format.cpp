@@ -1,37 +1,36 @@
 #include "tapeconv/container_format.h"
 
-#include "console/console.h"
+#include <cinttypes>
 
-void writeUint16(std::FILE* out, std::uint16_t value)
+void writeUint16(std::string& out, std::uint16_t value)
 {
-    std::fputc(value & 0xFF, out);
-    std::fputc(value >> 8, out);
+    out += static_cast<char>(value & 0xFF);
+    out += static_cast<char>(value >> 8);
 }
 
-void writeUint32(std::FILE* out, std::uint32_t value)
+void writeUint32(std::string& out, std::uint32_t value)
 {
     for (int shift = 0; shift < 32; shift += 8)
-        std::fputc((value >> shift) & 0xFF, out);
+        out += static_cast<char>((value >> shift) & 0xFF);
 }
 
-void writeTapeInfo(const TapeInfo& tapeInfo)
+void writeTapeInfo(const TapeInfo& tapeInfo, std::string& out)
 {
-    std::FILE* out = tapeInfo.outFile;
-    std::fwrite(tapeInfo.magic.data(), 1, tapeInfo.magic.size(), out);
-    std::fputc(tapeInfo.version, out);
-    std::fputc(static_cast<int>(tapeInfo.blockTable.size()), out);
-    std::fputc(tapeInfo.autoStart, out);
-    std::fputc(tapeInfo.basicMode, out);
-    std::fputc(tapeInfo.pages, out);
+    out.append(tapeInfo.magic.data(), tapeInfo.magic.size());
+    out += static_cast<char>(tapeInfo.version);
+    out += static_cast<char>(tapeInfo.blockTable.size());
+    out += static_cast<char>(tapeInfo.autoStart);
+    out += static_cast<char>(tapeInfo.basicMode);
+    out += static_cast<char>(tapeInfo.pages);
     writeUint16(out, tapeInfo.commandLength);
     if (tapeInfo.commandLength != 0) {
         // The machine ends the typed command with Enter.
-        std::fwrite(tapeInfo.command.data(), 1, tapeInfo.commandLength - 1u, out);
-        std::fputc(0x0D, out);
+        out.append(tapeInfo.command, 0, tapeInfo.commandLength - 1u);
+        out += '\x0D';
     }
     writeUint16(out, tapeInfo.extensionLength);
     if (tapeInfo.extensionLength != 0)
-        std::fwrite(tapeInfo.extension.data(), 1, tapeInfo.extensionLength, out);
+        out.append(tapeInfo.extension, 0, tapeInfo.extensionLength);
 }
 
 namespace {
@@ -42,40 +41,43 @@ std::string nameText(const BlockInfo& block)
     return text.substr(0, text.find('\0'));
 }
 
-void printBlockInfo(const BlockInfo& block)
-{
-    consolePrintf("ID番号        :%d\n", block.id);
-    consolePrintf("データ名      :%s\n", nameText(block).c_str());
-    consolePrintf("無音部の時間  :%d(%04X)\n", block.silence, block.silence);
-    consolePrintf("ぴー音の時間  :%d(%04X)\n", block.leadTone, block.leadTone);
-    consolePrintf("オフセット    :%d(%08X)\n", static_cast<int>(block.offset), block.offset);
-    consolePrintf("データサイズ  :%d(%08X)\n", static_cast<int>(block.size), block.size);
-}
-
 } // namespace
 
-void writeBlockInfo(const BlockInfo& block, std::FILE* out)
+void printBlockInfo(const BlockInfo& block, Dialogue& dialogue)
 {
-    std::fwrite(block.tag.data(), 1, block.tag.size(), out);
-    std::fputc(block.id, out);
-    std::fwrite(block.name.data(), 1, block.name.size(), out);
+    // Offsets and sizes in a 64-bit form: as 32-bit ints those past 2 GB would print as negative.
+    std::int64_t offset = block.offset;
+    std::int64_t size = block.size;
+    say(dialogue, "ID番号        :%d\n", block.id);
+    say(dialogue, "データ名      :%s\n", nameText(block).c_str());
+    say(dialogue, "無音部の時間  :%d(%04X)\n", block.silence, block.silence);
+    say(dialogue, "ぴー音の時間  :%d(%04X)\n", block.leadTone, block.leadTone);
+    say(dialogue, "オフセット    :%" PRId64 "(%08" PRIX64 ")\n", offset, offset);
+    say(dialogue, "データサイズ  :%" PRId64 "(%08" PRIX64 ")\n", size, size);
+}
+
+void writeBlockInfo(const BlockInfo& block, std::string& out, Dialogue& dialogue)
+{
+    out.append(block.tag.data(), block.tag.size());
+    out += static_cast<char>(block.id);
+    out.append(block.name.begin(), block.name.end());
     writeUint16(out, block.baud);
     writeUint16(out, block.silence);
     writeUint16(out, block.leadTone);
     writeUint32(out, block.offset);
     writeUint32(out, block.size);
-    printBlockInfo(block);
+    printBlockInfo(block, dialogue);
 }
 
-void writeTrailer(TapeInfo& tapeInfo)
+void writeTrailer(TapeInfo& tapeInfo, std::string& out, Dialogue& dialogue)
 {
     tapeInfo.version = 2;
-    writeTapeInfo(tapeInfo);
+    writeTapeInfo(tapeInfo, out);
     std::uint32_t total = 0;
     for (std::size_t i = 0; i < tapeInfo.blockTable.size(); ++i) {
-        consolePrintf("<< Block No.%d >>\n", static_cast<int>(i));
-        writeBlockInfo(tapeInfo.blockTable[i], tapeInfo.outFile);
+        say(dialogue, "<< Block No.%d >>\n", static_cast<int>(i));
+        writeBlockInfo(tapeInfo.blockTable[i], out, dialogue);
         total += tapeInfo.blockTable[i].size;
     }
-    writeUint32(tapeInfo.outFile, total);
+    writeUint32(out, total);
 }

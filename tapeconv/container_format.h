@@ -1,9 +1,10 @@
 // The Quelt container: block data back to back, then a trailer that describes
 // the tape's auto-start and every block. All numbers little-endian.
 #pragma once
+#include "tapeconv/dialogue.h"
+
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -32,20 +33,22 @@ struct TapeInfo {
     // Length of the command with its final 0x0D; 0 without auto-start.
     std::uint16_t commandLength = 0;
     std::uint16_t extensionLength = 0;
-    std::string outName;
-    std::FILE* outFile = nullptr;
     std::string extension;
     // The auto-start command after escape processing, without its final 0x0D.
     std::string command;
     std::vector<BlockInfo> blockTable;
 };
 
-// The fixed part of the trailer: "P6", version, counts, auto-start and extension.
-void writeTapeInfo(const TapeInfo& tapeInfo);
-// One 33-byte descriptor, then its details on the console.
-void writeBlockInfo(const BlockInfo& block, std::FILE* out);
-// The whole trailer after the last block's data: version 2, descriptors, total size.
-void writeTrailer(TapeInfo& tapeInfo);
+// The container is built in memory; each writer appends to it.
 
-void writeUint16(std::FILE* out, std::uint16_t value);
-void writeUint32(std::FILE* out, std::uint32_t value);
+// The fixed part of the trailer: "P6", version, counts, auto-start and extension.
+void writeTapeInfo(const TapeInfo& tapeInfo, std::string& out);
+// One 33-byte descriptor, then its details on the console.
+void writeBlockInfo(const BlockInfo& block, std::string& out, Dialogue& dialogue);
+// The whole trailer after the last block's data: version 2, descriptors, total size.
+void writeTrailer(TapeInfo& tapeInfo, std::string& out, Dialogue& dialogue);
+// The details of one block as the console shows them.
+void printBlockInfo(const BlockInfo& block, Dialogue& dialogue);
+
+void writeUint16(std::string& out, std::uint16_t value);
+void writeUint32(std::string& out, std::uint32_t value);

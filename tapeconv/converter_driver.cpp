@@ -1,7 +1,8 @@
 #include "tapeconv/converter_driver.h"
 
 #include "console/console.h"
-#include "tapeconv/block_extraction.h"
+#include "console/output_file.h"
+#include "tapeconv/conversion.h"
 
 #include <boost/program_options.hpp>
 
@@ -17,18 +18,27 @@ namespace po = boost::program_options;
 
 namespace {
 
-using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-FileHandle openFile(const std::string& name, const char* mode)
-{
-    return FileHandle(std::fopen(name.c_str(), mode), &std::fclose);
-}
-
 // Also true for two names of one file, so that no input is opened for writing.
 bool sameFile(const std::string& a, const std::string& b)
 {
     std::error_code error;
     return a == b || std::filesystem::equivalent(a, b, error);
+}
+
+// Two names of one file, also where a link names a file not yet there.
+bool namesOneFile(const std::string& a, const std::string& b)
+{
+    std::string targetA = followLinks(a);
+    std::string targetB = followLinks(b);
+    std::error_code error;
+    if (std::filesystem::equivalent(targetA, targetB, error))
+        return true;
+    // One of them is not there yet: compare where they lead.
+    std::error_code errorA;
+    std::error_code errorB;
+    std::filesystem::path pathA = std::filesystem::absolute(targetA, errorA).lexically_normal();
+    std::filesystem::path pathB = std::filesystem::absolute(targetB, errorB).lexically_normal();
+    return !errorA && !errorB && pathA == pathB;
 }
 
 // A directory opens for reading but holds no tape.
@@ -83,195 +93,73 @@ void printUsage(const po::options_description& visible)
               << toConsole(help.str()) << std::flush;
 }
 
-// A single-digit answer, asked again until it lies in [low, high].
-std::optional<std::uint8_t> askDigit(Dialogue& dialogue, const char* prompt, int low, int high)
+// The dialogue on the console: answers typed or replayed, text on standard output.
+Dialogue consoleDialogue(std::FILE* answers, std::FILE* storeFile, bool replay)
 {
-    for (;;) {
-        consolePrintf("%s", prompt);
-        std::optional<int> c = readSingleAnswer(dialogue);
-        if (!c)
-            return std::nullopt;
-        std::uint8_t value = static_cast<std::uint8_t>(*c - '0');
-        if (value >= low && value <= high)
-            return value;
-    }
+    Dialogue dialogue;
+    dialogue.readChar = [answers] { return std::fgetc(answers); };
+    dialogue.show = [](const std::string& text) { std::cout << text << std::flush; };
+    if (storeFile)
+        dialogue.record = [storeFile](const std::string& text) {
+            std::fwrite(text.data(), 1, text.size(), storeFile);
+        };
+    dialogue.echoAnswers = replay;
+    dialogue.utf8 = utf8Output;
+    return dialogue;
 }
 
-// Turns \n into the machine's Enter (0x0D) and \r into the wait for the end of
-// a LOAD (0x0A). Returns the offending text after a backslash when it is neither.
-std::optional<std::string> expandEscapes(std::string& command)
+// The whole tape; nothing when it cannot be read.
+std::optional<std::string> readTape(const std::string& name)
 {
-    std::string expanded;
-    for (std::size_t i = 0; i < command.size(); ++i) {
-        if (command[i] != '\\') {
-            expanded += command[i];
-            continue;
-        }
-        char next = i + 1 < command.size() ? command[i + 1] : '\0';
-        if (next == 'n')
-            expanded += '\x0D';
-        else if (next == 'r')
-            expanded += '\x0A';
-        else
-            return next == '\0' ? std::string() : std::string(1, next);
-        ++i;
-    }
-    command = expanded;
-    return std::nullopt;
+    FileHandle input = openFile(name, "rb");
+    if (!input || isDirectory(input.get()))
+        return std::nullopt;
+    std::string tape;
+    struct stat status {};
+    if (fstat(fileno(input.get()), &status) == 0 && S_ISREG(status.st_mode))
+        tape.reserve(static_cast<std::size_t>(status.st_size));
+    std::vector<char> buffer(65536);
+    std::size_t got;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), input.get())) > 0)
+        tape.append(buffer.data(), got);
+    if (std::ferror(input.get()))
+        return std::nullopt;
+    return tape;
 }
 
-constexpr int statusAnswersEnded = 1;
-
-void reportAnswersEnded()
+bool standardOutputFailed()
 {
-    consolePrintf("回答の入力が途中で終わりました。\n");
+    std::cout.flush();
+    bool failed = !std::cout.good();
+    return std::fflush(stdout) != 0 || std::ferror(stdout) || failed;
 }
 
-// The auto-start questions; a non-zero result is the exit status of a run that must stop.
-int askAutoStart(TapeInfo& tapeInfo, Dialogue& dialogue)
+int convert(Dialogue& dialogue, const std::string& inputName)
 {
-    std::optional<std::uint8_t> autoStart =
-        askDigit(dialogue, "オートスタートを有効にしますか？ (0:No 1:Yes)>", 0, 1);
-    if (!autoStart) {
-        reportAnswersEnded();
-        return statusAnswersEnded;
+    TapeInfo tapeInfo;
+    std::string outName = outputNameFor(inputName);
+    if (std::optional<ConversionFailure> failure = askAutoStart(tapeInfo, dialogue)) {
+        dialogue.show(failure->message);
+        return failure->status;
     }
-    tapeInfo.autoStart = *autoStart;
-    if (tapeInfo.autoStart == 0)
-        return 0;
 
-    std::optional<std::uint8_t> mode = askDigit(dialogue, "BASICモードを選んでください (1-6)>", 1, 6);
-    std::optional<std::uint8_t> pages;
-    if (mode)
-        pages = askDigit(dialogue, "ページ数を選んでください (1-4)>", 1, 4);
-    if (!pages) {
-        reportAnswersEnded();
-        return statusAnswersEnded;
-    }
-    tapeInfo.basicMode = *mode;
-    tapeInfo.pages = *pages;
-
-    consolePrintf("オートスタートコマンドを入力してください（改行は'\\n' LOAD終了待ちは'\\r' 末尾には不要）\n");
-    consolePrintf("'CLOAD\\rRUN' の場合は何も入力せずにEnter\n> ");
-    std::optional<std::string> answer = readLine(dialogue);
-    if (!answer) {
-        reportAnswersEnded();
-        return statusAnswersEnded;
-    }
-    std::string command = answer->empty() ? std::string("CLOAD\\rRUN") : *answer;
-    if (std::optional<std::string> bad = expandEscapes(command)) {
-        consolePrintf("!! '%s' 不正な制御文字です。", bad->c_str());
-        return 1;
-    }
-    // The length field is 16 bits and counts the final Enter as well.
-    if (command.size() >= 0xFFFF) {
-        consolePrintf("オートスタートコマンドが長すぎます。\n");
-        return 1;
-    }
-    tapeInfo.command = command;
-    tapeInfo.commandLength = static_cast<std::uint16_t>(command.size() + 1);
-    return 0;
-}
-
-const char* const kindNames[] = {"= QUIT =", "ベタ", "BASIC", "I/Oモニタ", "インテルHEX(MON)"};
-
-void printMenu(long position, long inputSize)
-{
-    consolePrintf("\n処理済 %d (/%d)\n\n", static_cast<int>(position), static_cast<int>(inputSize));
-    consolePrintf("<< テープの種類を選んでください >>\n");
-    for (int i = 0; i < 5; ++i)
-        consolePrintf("%d. %s\n", i, kindNames[i]);
-}
-
-std::size_t blocksOfKind(int kind)
-{
-    return (kind == 2 || kind == 3) ? 2 : 1;
-}
-
-Extraction extractKind(ConversionRun& run, int kind)
-{
-    switch (kind) {
-    case 1: return extractRawBlock(run);
-    case 2: return extractBasicBlocks(run);
-    case 3: return extractMonitorBlocks(run);
-    default: return extractIntelHexBlock(run);
-    }
-}
-
-enum class MenuStep { goOn, quit };
-
-MenuStep runMenuChoice(ConversionRun& run, int choice)
-{
-    if (choice == 0)
-        return MenuStep::quit;
-    if (choice < 1 || choice > 4)
-        return MenuStep::goOn;
-    if (run.tapeInfo.blockTable.size() + blocksOfKind(choice) > maxBlocks) {
-        consolePrintf("ブロック数が上限の%dを超えるため、変換を終了します。\n", static_cast<int>(maxBlocks));
-        return MenuStep::quit;
-    }
-    switch (extractKind(run, choice)) {
-    case Extraction::taken:
-        return MenuStep::goOn;
-    case Extraction::notFound:
-        consolePrintf("%sの記録が見つかりません。\n", kindNames[choice]);
-        return MenuStep::goOn;
-    case Extraction::answersEnded:
-        break;
-    }
-    return MenuStep::quit;
-}
-
-void runMenuLoop(ConversionRun& run)
-{
-    long position = 0;
-    do {
-        printMenu(position, run.inputSize);
-        std::optional<int> c = readSingleAnswer(run.dialogue);
-        if (!c || runMenuChoice(run, *c - '0') == MenuStep::quit)
-            break;
-        position = std::ftell(run.input);
-    } while (position != 0 && position < run.inputSize);
-}
-
-long sizeOf(std::FILE* file)
-{
-    std::fseek(file, 0, SEEK_END);
-    long size = std::ftell(file);
-    std::fseek(file, 0, SEEK_SET);
-    return size < 0 ? 0 : size;
-}
-
-int convert(ConversionRun& run, const std::string& inputName)
-{
-    TapeInfo& tapeInfo = run.tapeInfo;
-    tapeInfo.outName = outputNameFor(inputName);
-    if (int status = askAutoStart(tapeInfo, run.dialogue))
-        return status;
-
-    FileHandle input = openFile(inputName, "rb");
-    if (!input || isDirectory(input.get())) {
+    std::optional<std::string> tape = readTape(inputName);
+    if (!tape) {
         fileFprintf(stderr, "Tambrel2: 入力ファイルが開けません '%s'\n", inputName.c_str());
         return 1;
     }
-    run.input = input.get();
-    run.inputSize = sizeOf(run.input);
-    FileHandle output = openFile(tapeInfo.outName, "wb");
+    std::optional<OutputFile> output = prepareOutput(outName);
     if (!output) {
-        fileFprintf(stderr, "Tambrel2: 出力ファイルが開けません '%s'\n", tapeInfo.outName.c_str());
+        fileFprintf(stderr, "Tambrel2: 出力ファイルが開けません '%s'\n", outName.c_str());
         return 1;
     }
-    tapeInfo.outFile = output.get();
 
-    runMenuLoop(run);
-    writeTrailer(tapeInfo);
-
-    input.reset();
-    bool written = !std::ferror(tapeInfo.outFile);
-    written = std::fclose(output.release()) == 0 && written;
-    tapeInfo.outFile = nullptr;
-    if (!written) {
-        fileFprintf(stderr, "Tambrel2: 出力ファイルに書き込めません '%s'\n", tapeInfo.outName.c_str());
+    std::string container = convertTape(*tape, tapeInfo, dialogue);
+    // A dialogue that could not be shown is a failed run: the earlier container stays.
+    if (standardOutputFailed())
+        return 1;
+    if (!commitOutput(*output, container)) {
+        fileFprintf(stderr, "Tambrel2: 出力ファイルに書き込めません '%s'\n", outName.c_str());
         return 1;
     }
     consolePrintf("ファイルの変換が完了しました。\n");
@@ -315,6 +203,12 @@ int runTambrel(int argc, char** argv)
         fileFprintf(stderr, "Tambrel2: 入力ファイルと設定ファイルが同じです '%s'\n", inputName.c_str());
         return 1;
     }
+    // The container would replace the stored answers, or be mixed with them.
+    const std::string outName = outputNameFor(inputName);
+    if ((store || restore) && namesOneFile(outName, settingsFileName)) {
+        fileFprintf(stderr, "Tambrel2: 出力ファイルと設定ファイルが同じです '%s'\n", outName.c_str());
+        return 1;
+    }
 
     FileHandle storeFile(nullptr, &std::fclose);
     FileHandle restoreFile(nullptr, &std::fclose);
@@ -334,11 +228,8 @@ int runTambrel(int argc, char** argv)
     }
     consolePrintf("'%s'の変換を開始します。\n", inputName.c_str());
 
-    ConversionRun run;
-    run.dialogue.storeFile = storeFile.get();
-    if (restoreFile)
-        run.dialogue.dialogueInput = restoreFile.get();
-    return convert(run, inputName);
+    Dialogue dialogue = consoleDialogue(restoreFile ? restoreFile.get() : stdin, storeFile.get(), restore);
+    return convert(dialogue, inputName);
 }
 
 } // namespace
@@ -357,9 +248,17 @@ std::string outputNameFor(const std::string& inputName)
 
 int tambrelMain(int argc, char** argv)
 {
+    int status = 1;
     try {
-        return runTambrel(argc, argv);
+        status = runTambrel(argc, argv);
     } catch (const std::bad_alloc&) {
-        return 1;
+        status = 1;
     }
+    // Text that never reached standard output makes a successful run a failure.
+    if (standardOutputFailed()) {
+        fileFprintf(stderr, "Tambrel2: 標準出力に書き込めません\n");
+        if (status == 0)
+            status = 1;
+    }
+    return status;
 }

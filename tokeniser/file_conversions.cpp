@@ -1,12 +1,13 @@
 // The conversions between files: open the input and the output, convert in
 // memory, and put the output in place only when the whole conversion worked.
+#include "console/output_file.h"
 #include "tokeniser/file_identity.h"
-#include "tokeniser/output_file.h"
 #include "tokeniser/tokeniser.h"
 #include "tokeniser/tokens_to_text.h"
 
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <string>
 
 namespace {
@@ -24,18 +25,21 @@ int failWithLineNumber(const std::string& message, int lineNumber)
 }
 
 // Opened after the input, so that each refusal keeps its message and its
-// order; on failure the input is closed again.
-int openOutput(std::FILE* input, const std::string& outputPath, OutputFile& output)
+// order; nothing when refused, and the input is then closed again. An output
+// that is never committed leaves every file as it was.
+std::optional<OutputFile> openOutput(std::FILE* input, const std::string& outputPath)
 {
     if (isSameFile(input, outputPath)) {
         std::fclose(input);
-        return failWithPath("Output file is the input file %s\n", outputPath);
+        failWithPath("Output file is the input file %s\n", outputPath);
+        return std::nullopt;
     }
-    if (!openOutputFile(outputPath, output)) {
+    std::optional<OutputFile> output = prepareOutput(outputPath);
+    if (!output) {
         std::fclose(input);
-        return failWithPath("Can't open output file %s\n", outputPath);
+        failWithPath("Can't open output file %s\n", outputPath);
     }
-    return 0;
+    return output;
 }
 
 // Read to the end rather than by the file's size, so that pipes work too.
@@ -57,8 +61,8 @@ bool readWholeFile(std::FILE* input, std::string& content, bool& outOfMemory)
 
 int finish(OutputFile& output, const std::string& content)
 {
-    if (!commitOutputFile(output, content))
-        return failWithPath("Can't write output file %s\n", output.path);
+    if (!commitOutput(output, content))
+        return failWithPath("Can't write output file %s\n", output.name);
     return 0;
 }
 
@@ -74,24 +78,20 @@ int convertFile(int mode, const std::string& textPath, const std::string& tapePa
     }
     if (!input)
         return failWithPath("Can't open input file %s\n", textPath);
-    OutputFile output;
-    if (openOutput(input, tapePath, output) != 0)
+    std::optional<OutputFile> output = openOutput(input, tapePath);
+    if (!output)
         return 1;
     // A read error ends the text as its end would.
     std::string text;
     bool outOfMemory = false;
     readWholeFile(input, text, outOfMemory);
     std::fclose(input);
-    if (outOfMemory) {
-        discardOutputFile(output);
+    if (outOfMemory)
         return failWithLineNumber("Memory allocation error!", 0);
-    }
     TokeniseResult result = tokeniseText(text, mode != 0 ? 6 : 5, programName);
-    if (!result.ok) {
-        discardOutputFile(output);
+    if (!result.ok)
         return failWithLineNumber(result.message, result.lineNumber);
-    }
-    return finish(output, result.image);
+    return finish(*output, result.image);
 }
 
 int listTapeImage(int mode, bool asciiSwitch, const std::string& imagePath,
@@ -100,21 +100,17 @@ int listTapeImage(int mode, bool asciiSwitch, const std::string& imagePath,
     std::FILE* input = std::fopen(imagePath.c_str(), "rb");
     if (!input)
         return failWithPath("Can't open input file %s\n", imagePath);
-    OutputFile output;
-    if (openOutput(input, listingPath, output) != 0)
+    std::optional<OutputFile> output = openOutput(input, listingPath);
+    if (!output)
         return 1;
     std::string image;
     bool outOfMemory = false;
     const bool loaded = readWholeFile(input, image, outOfMemory);
     std::fclose(input);
-    if (!loaded) {
-        discardOutputFile(output);
+    if (!loaded)
         return failWithLineNumber(outOfMemory ? "Memory allocation error!" : "File read error!", 0);
-    }
     ListingResult result = listImage(image, mode, asciiSwitch);
-    if (!result.ok) {
-        discardOutputFile(output);
+    if (!result.ok)
         return failWithLineNumber(result.message, result.lineNumber);
-    }
-    return finish(output, result.listing);
+    return finish(*output, result.listing);
 }

@@ -1,7 +1,10 @@
 // The run state: line numbers, jumps, ranges, trailing-text warnings and registration.
 #include "checker/parser_status.h"
 
+#include <boost/regex.hpp>
 #include <gtest/gtest.h>
+
+#include <random>
 
 #include <string>
 #include <vector>
@@ -209,4 +212,31 @@ TEST(VariableRegistration, NamesOfOneIdentityAreGroupedInOrder)
     for (const auto& entry : names)
         keys.push_back(entry.first);
     EXPECT_EQ(keys, (std::vector<std::wstring>{L"co", L"cost", L"count"}));
+}
+
+// The forms of a name are those that the three replacements of their definition give, for
+// names of every shape: subscripts (nested, unclosed, several), blanks, tabs, other letters.
+TEST(VariableRegistration, FormsAreThoseOfTheirReplacements)
+{
+    const auto replaced = [](const std::wstring& text, const wchar_t* pattern, const wchar_t* format) {
+        return boost::regex_replace(text, boost::wregex(pattern), format, boost::match_default | boost::format_all);
+    };
+    std::mt19937 rng(7);
+    const std::wstring alphabet = L"abcxyz09$$(()) ,\t\"+A\u3042\r";
+    for (int n = 0; n < 3000; ++n) {
+        std::wstring name;
+        for (int k = rng() % 12; k > 0; --k)
+            name.push_back(alphabet[rng() % alphabet.size()]);
+        const bool isArray = rng() % 4 == 0;
+        std::wstring written = replaced(name, L"\\(.*\\)", L"\\(\\)") + (isArray ? L"()" : L"");
+        written = replaced(written, L" ", L"");
+        const std::wstring identity = replaced(written, L"([a-z]{1,2})[a-z]*(\\$?)(\\(\\))?", L"$1$2$3");
+
+        ParserStatus status;
+        status.registerVariable(name, VarUsage::Reference, isArray, L"num_value");
+        ASSERT_EQ(status.variables.size(), 1u);
+        EXPECT_EQ(status.variables.begin()->first, identity) << n;
+        ASSERT_EQ(status.variables.begin()->second.size(), 1u);
+        EXPECT_EQ(status.variables.begin()->second.begin()->first, written) << n;
+    }
 }

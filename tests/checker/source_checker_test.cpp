@@ -1,5 +1,6 @@
 // Normalisation and the line loop, over the real line grammar.
 #include "checker/source_checker.h"
+#include "grammar/grammar.h"
 
 #include <gtest/gtest.h>
 
@@ -204,5 +205,41 @@ TEST(LineLoop, OnlyTheGrammarsOwnNestingCounts)
         const std::wstring upper = L"10 " + upperCaseAscii(line.substr(3));
         EXPECT_EQ(errorsOf(line + L"\n20 end\n"), (std::vector<Seen>{{1, 1, 10, syntax(upper)}}))
             << line.substr(0, 20);
+    }
+}
+
+// A grammar kept over several checks, its run state reset between them, checks each text as a
+// grammar of its own does: nothing of one check's lines reaches the next.
+TEST(LineLoop, AGrammarKeptOverChecksChecksEachTextAfresh)
+{
+    const std::vector<std::wstring> texts = {
+        L"10 play \"cde\",a$(:20 talk \"f2ka\"+(:30 print \"zz\"\n",
+        L"10 a=" + std::wstring(600, L'(') + L"\n20 for i=1 to 10:next i\n",
+        L"10 if a then 20 else 30\n20 on x goto 10,40\n30 data &hff,zz\n",
+        L"10 x=peek peek (\n20 a$=b$+c$(1\n10 end\n",
+    };
+    ParserStatus kept;
+    Grammar grammar(kept);
+    buildGrammar(grammar);
+    const SourceChecker checker;
+    for (const std::wstring& text : texts) {
+        ParserStatus fresh;
+        fresh.addRange(1, 65535, RangeType::Play);
+        const bool freshClean = checker.check(text, fresh);
+        kept = ParserStatus();
+        kept.addRange(1, 65535, RangeType::Play);
+        const bool keptClean = checker.check(text, grammar);
+        EXPECT_EQ(keptClean, freshClean);
+        auto summary = [](const ParserStatus& s) {
+            std::vector<Seen> seen;
+            for (const auto* list : {&s.errors, &s.warnings})
+                for (const Message& m : *list)
+                    seen.push_back({m.kind, m.position.textLine, m.position.basicLine, m.text});
+            return seen;
+        };
+        EXPECT_EQ(summary(kept), summary(fresh));
+        EXPECT_EQ(kept.variables.size(), fresh.variables.size());
+        EXPECT_EQ(kept.definedLines, fresh.definedLines);
+        EXPECT_EQ(kept.lineRefs.size(), fresh.lineRefs.size());
     }
 }

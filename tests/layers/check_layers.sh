@@ -4,19 +4,19 @@
 #   check_layers.sh LIB:ALLOWED,ALLOWED ...   (libraries given by path, allowed ones by name)
 set -u
 declare -A path
-for spec in "$@"; do
-  lib=${spec%%:*}
+for entry in "$@"; do
+  lib=${entry%%:*}
   name=$(basename "$lib" .a)
   path[${name#lib}]=$lib
 done
 defined() { nm -C --defined-only "$1" 2>/dev/null | awk '$2 ~ /^[TDBR]$/' | cut -c20- | sort -u; }
 undefined() { nm -C -u "$1" 2>/dev/null | sed 's/^ *U //' | sort -u; }
 status=0
-for spec in "$@"; do
-  lib=${spec%%:*}
+for entry in "$@"; do
+  lib=${entry%%:*}
   name=$(basename "$lib" .a)
   name=${name#lib}
-  allowed=",${spec#*:},"
+  allowed=",${entry#*:},"
   for other in "${!path[@]}"; do
     [ "$other" = "$name" ] && continue
     case "$allowed" in *",$other,"*) continue ;; esac

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 const Bytes emptyTrailer = Bytes("P6\x02\x00\x00\x00\x00\x00\x00\x00\x00", 11);
@@ -13,10 +15,11 @@ TEST(TambrelContainer, RunWithoutBlocksHoldsOnlyTheTrailer)
     struct Case {
         const char* what;
         Bytes answers;
+        int menus;
     };
     const Case cases[] = {
-        {"QUIT at once", "0\n0\n"},
-        {"unknown choice at position 0 ends the menu", "0\n9\n"},
+        {"QUIT at once", "0\n0\n", 1},
+        {"an unknown choice asks again, then the answers run out", "0\n9\n", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -25,7 +28,10 @@ TEST(TambrelContainer, RunWithoutBlocksHoldsOnlyTheTrailer)
         RunResult run = runTambrel(dir, {"-u", "tape.raw"}, c.answers);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(dir.read("tape.quelt"), emptyTrailer + zeroTotal);
-        EXPECT_EQ(run.out, bannerAndStart("tape.raw") + autoStartPrompt() + menuText(0, 33) + doneText());
+        std::string menus;
+        for (int i = 0; i < c.menus; ++i)
+            menus += menuText(0, 33);
+        EXPECT_EQ(run.out, bannerAndStart("tape.raw") + autoStartPrompt() + menus + doneText());
         EXPECT_EQ(run.err, "");
     }
 }
@@ -64,6 +70,52 @@ TEST(TambrelContainer, OutOfRangeDigitsAreAskedAgain)
     std::string pages = "ページ数を選んでください (1-4)>";
     EXPECT_EQ(run.out.find(prompt + prompt + prompt + mode + mode + mode + pages + pages + pages + "オート"),
               bannerAndStart("tape.raw").size());
+}
+
+// The first menu goes on as every later one does: it ends only on QUIT, when
+// the tape is used up, or when the answers run out.
+TEST(TambrelContainer, FirstMenuAsksAgainAfterAnUnknownChoiceOrAFailedSearch)
+{
+    struct Case {
+        const char* what;
+        Bytes tape;
+        Bytes answers;
+        std::vector<std::size_t> blockSizes;
+        std::string between;
+    };
+    const Bytes basic = basicTape("PROG", basicLine(10, "\x91"));
+    const Case cases[] = {
+        {"an unknown digit", basic, "0\n9\n2\n0\n", {16, 15}, ""},
+        {"a character below the digits", basic, "0\n/\n2\n0\n", {16, 15}, ""},
+        {"a monitor recording not found", basic, "0\n3\n2\n0\n", {16, 15}, "I/Oモニタの記録が見つかりません。\n"},
+        {"an Intel HEX recording not found", "plain bytes", "0\n4\n1\n\n", {11},
+         "インテルHEX(MON)の記録が見つかりません。\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        dir.write("t.raw", c.tape);
+        RunResult run = runTambrel(dir, {"-u", "t.raw"}, c.answers);
+        EXPECT_EQ(run.status, 0);
+        Container container = readContainer(dir.read("t.quelt"));
+        ASSERT_TRUE(container.wellFormed);
+        ASSERT_EQ(container.blocks.size(), c.blockSizes.size());
+        for (std::size_t i = 0; i < c.blockSizes.size(); ++i)
+            EXPECT_EQ(container.blocks[i].size, c.blockSizes[i]);
+        long size = static_cast<long>(c.tape.size());
+        std::string twoMenus = menuText(0, size) + c.between + menuText(0, size);
+        EXPECT_EQ(run.out.find(twoMenus), bannerAndStart("t.raw").size() + autoStartPrompt().size());
+    }
+}
+
+TEST(TambrelContainer, EmptyTapeIsUsedUpAfterTheFirstChoice)
+{
+    TempDir dir;
+    dir.write("t.raw", "");
+    RunResult run = runTambrel(dir, {"-u", "t.raw"}, "0\n9\n0\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(dir.read("t.quelt"), emptyTrailer + zeroTotal);
+    EXPECT_EQ(run.out, bannerAndStart("t.raw") + autoStartPrompt() + menuText(0, 0) + doneText());
 }
 
 TEST(TambrelContainer, CommandEscapes)

@@ -154,6 +154,51 @@ TEST(TambrelFileNames, InputThatWouldBeOverwrittenIsRefused)
     }
 }
 
+TEST(TambrelFileNames, OutputThatIsTheSettingsFileIsRefused)
+{
+    struct Case {
+        const char* what;
+        std::string option;
+        std::string link;
+        std::string linkTarget;
+        bool settingsThere;
+    };
+    const Case cases[] = {
+        {"replay into the settings file", "-r", "tape.quelt", "queltparams.txt", true},
+        {"store into the settings file", "-s", "tape.quelt", "queltparams.txt", true},
+        {"store into a settings file not yet there", "-s", "tape.quelt", "queltparams.txt", false},
+        {"settings file links to the output", "-r", "queltparams.txt", "tape.quelt", true},
+    };
+    const Bytes answers = "0\n2\n0\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        Bytes tape = basicTape("P", basicLine(1, "\x80"));
+        dir.write("tape.raw", tape);
+        if (c.settingsThere)
+            dir.write(c.linkTarget, answers);
+        std::filesystem::create_symlink(c.linkTarget, dir.path(c.link));
+        RunResult run = runTambrel(dir, {"-u", c.option, "tape.raw"}, answers);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "=== Tambrel2 ===\n");
+        EXPECT_EQ(run.err, "Tambrel2: 出力ファイルと設定ファイルが同じです 'tape.quelt'\n");
+        EXPECT_EQ(dir.exists(c.linkTarget), c.settingsThere);
+        if (c.settingsThere) {
+            EXPECT_EQ(dir.read(c.linkTarget), answers);
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.path(c.link)));
+    }
+
+    // Without the settings options that file is an output like any other.
+    TempDir dir;
+    dir.write("tape.raw", "abc");
+    dir.write("queltparams.txt", answers);
+    std::filesystem::create_symlink("queltparams.txt", dir.path("tape.quelt"));
+    RunResult run = runTambrel(dir, {"-u", "tape.raw"}, "0\n1\n\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(readContainer(dir.read("queltparams.txt")).data, "abc");
+}
+
 TEST(TambrelFileNames, UnreadableInputIsReportedAfterTheAutoStartQuestions)
 {
     struct Case {

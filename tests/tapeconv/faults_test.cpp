@@ -55,16 +55,18 @@ TEST(TambrelEndOfTape, RecordingNotFoundRecordsNothingAndTheMenuGoesOn)
     }
 }
 
-TEST(TambrelEndOfTape, FailedSearchAtTheStartEndsTheMenu)
+TEST(TambrelEndOfTape, FailedSearchAtTheStartShowsTheMenuAgain)
 {
     TempDir dir;
     RunResult run;
-    Container container = convertTape(dir, "plain bytes", "0\n2\n", run);
+    Container container = convertTape(dir, "plain bytes", "0\n2\n1\n\n", run);
     EXPECT_EQ(run.status, 0);
     ASSERT_TRUE(container.wellFormed);
-    EXPECT_TRUE(container.blocks.empty());
+    ASSERT_EQ(container.blocks.size(), 1u);
+    EXPECT_EQ(blockData(container, 0), "plain bytes");
     EXPECT_EQ(run.out, bannerAndStart("t.raw") + autoStartPrompt() + menuText(0, 11)
-                           + "BASICの記録が見つかりません。\n" + doneText());
+                           + "BASICの記録が見つかりません。\n" + menuText(0, 11) + rawSizePrompt()
+                           + blockText(0, container.blocks[0]) + doneText());
 }
 
 TEST(TambrelEndOfTape, CutMonitorDataRecordsOnlyWhatIsThere)

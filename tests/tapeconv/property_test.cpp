@@ -2,6 +2,9 @@
 // consistent, and a stored run replays to the same container.
 #include "tambrel_runner.h"
 
+#include "console/console.h"
+#include "tapeconv/conversion.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -153,6 +156,49 @@ TEST(TambrelRandomRuns, BlockSizesAddUpToTheTrailerAndReplaysAgree)
     EXPECT_GT(containers, runs / 2);
     EXPECT_GT(notFound, runs / 10);
     EXPECT_GT(stopped, 0);
+}
+
+// The program adds only its edges to the conversion: the banner and start line
+// before it, the closing line after it, the files and the exit status.
+TEST(TambrelRandomRuns, ProgramIsTheConversionOverItsFiles)
+{
+    struct Mode {
+        std::vector<std::string> options;
+        bool utf8;
+        bool replay;
+    };
+    const Mode modes[] = {
+        {{"-u", "-s"}, true, false},
+        {{"-r"}, false, true},
+    };
+    for (int seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        RandomRun random(static_cast<unsigned>(seed));
+        Bytes tape = random.tape();
+        Bytes answers = random.answers();
+        for (const Mode& mode : modes) {
+            TempDir dir;
+            dir.write("t.raw", tape);
+            if (mode.replay)
+                dir.write("queltparams.txt", answers);
+            std::vector<std::string> args = mode.options;
+            args.push_back("t.raw");
+            RunResult run = runTambrel(dir, args, mode.replay ? "" : answers);
+            ConversionResult result = convertTapeBytes(tape, answers, {mode.utf8, mode.replay});
+
+            utf8Output = mode.utf8;
+            std::string head = toConsole("=== Tambrel2 ===\n") + toConsole("'t.raw'の変換を開始します。\n");
+            std::string tail = result.failure ? result.failure->message : toConsole(doneText());
+            utf8Output = false;
+            EXPECT_EQ(run.out, head + result.transcript + tail);
+            EXPECT_EQ(run.status, result.failure ? result.failure->status : 0);
+            EXPECT_EQ(dir.exists("t.quelt"), !result.failure);
+            if (!result.failure) {
+                EXPECT_EQ(dir.read("t.quelt"), result.container);
+            }
+            EXPECT_EQ(dir.read("queltparams.txt"), mode.replay ? answers : result.storedAnswers);
+        }
+    }
 }
 
 } // namespace

@@ -160,7 +160,7 @@ TEST(TokeniserPelquane, ModeSwitches)
     }
 }
 
-// No temporary name fits next to the longest file name: the image is written in place.
+// The temporary name fits next to the longest file name too.
 TEST(TokeniserPelquane, WritesAnImageWithTheLongestFileName)
 {
     TempDir dir;
@@ -452,6 +452,51 @@ TEST_P(WriterTest, WritesThroughLinks)
     expectWritten(c, runWriter(c, hard, c.goodInput));
     EXPECT_EQ(readFile(hard.file("other")), c.written);
     EXPECT_EQ(readFile(hard.file("out")), c.written);
+}
+
+// A link to a name not yet taken makes no file there before the end.
+TEST_P(WriterTest, AFailedRunThroughALinkToAFreeNameMakesNoFile)
+{
+    const WriterCase& c = GetParam();
+    TempDir dir;
+    ASSERT_EQ(symlink("new", dir.file("out").c_str()), 0);
+    RunResult result = runWriter(c, dir, c.badInput);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, c.badError);
+    EXPECT_EQ(filesIn(dir), (std::vector<std::string> {"in", "out"}));
+    expectWritten(c, runWriter(c, dir, c.goodInput));
+    EXPECT_EQ(readFile(dir.file("new")), c.written);
+}
+
+// An input whose output is larger than one block of the file size limit.
+std::string largeInput(const WriterCase& c)
+{
+    std::string text;
+    std::string lines;
+    for (int number = 10; number <= 2000; number += 10) {
+        text += std::to_string(number) + " A\n";
+        lines += tapeLine(number, "A");
+    }
+    return std::string(c.name) == "Dusmorin" ? tapeImage("nm", lines) : text;
+}
+
+// What a link leads to is replaced whole, so that a write that fails, here
+// under a limit on the size of files, leaves it as it was. The report goes to
+// /dev/null, away from the limit.
+TEST_P(WriterTest, AFailedWriteThroughALinkLeavesTheEarlierFile)
+{
+    const WriterCase& c = GetParam();
+    TempDir dir;
+    writeFile(dir.file("target"), "earlier");
+    ASSERT_EQ(symlink("target", dir.file("out").c_str()), 0);
+    writeFile(dir.file("in"), largeInput(c));
+    std::vector<std::string> args = withPaths(c.args, dir);
+    args.insert(args.begin(), {"-c", "trap '' XFSZ; ulimit -f 1; exec \"$0\" \"$@\" >/dev/null", c.program});
+    RunResult result = runProgram("/bin/sh", args);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "Can't write output file " + dir.file("out") + "\n");
+    EXPECT_EQ(readFile(dir.file("target")), "earlier");
+    EXPECT_EQ(filesIn(dir), (std::vector<std::string> {"in", "out", "target"}));
 }
 
 // Renaming could replace a read-only file; writing into it cannot.
