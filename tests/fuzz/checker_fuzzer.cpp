@@ -6,10 +6,12 @@
 #include "checker/source_checker.h"
 #include "console/babel.h"
 #include "console/console.h"
+#include "grammar/grammar.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -38,16 +40,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const unsigned choice = data[0];
     const std::string file(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-    ParserStatus status;
+    // One grammar for the whole run, bound to one run state that each input starts afresh:
+    // building the grammar would cost more than checking most inputs.
+    static ParserStatus status;
+    static const std::unique_ptr<Grammar> grammar = [] {
+        auto g = std::make_unique<Grammar>(status);
+        buildGrammar(*g);
+        return g;
+    }();
     for (int i = 0; i < 4; ++i)
         if (choice & (1u << i))
             coverEveryLine(status, rangeTypes[i]);
     utf8Output = (choice & 0x10) != 0;
 
     static const SourceChecker checker;
-    checker.check(sjisToWide(file), status);
+    checker.check(sjisToWide(file), *grammar);
     std::ostringstream report;
     printVariableList(report, status);
     printMessages(report, status);
+    // Nothing of the input outlives it, so that every allocation it made is freed within it.
+    status = ParserStatus();
     return 0;
 }
