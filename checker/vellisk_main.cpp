@@ -131,9 +131,9 @@ bool isSameFile(const std::string& a, const std::string& b)
     return std::filesystem::equivalent(a, b, error) && !error;
 }
 
-// The tape image, written whether or not the check found errors. Returns the exit status
-// to end with, or 0 to go on.
-int writeTapeImage(const po::variables_map& map, const std::string& inputPath)
+// The tape image of the bytes that were checked, written whether or not the check found
+// errors. Returns the exit status to end with, or 0 to go on.
+int writeTapeImage(const po::variables_map& map, const std::string& inputPath, const std::string& bytes)
 {
     const int mode = map["output-mode"].as<int>();
     if (mode != 5 && mode != 6) {
@@ -147,7 +147,7 @@ int writeTapeImage(const po::variables_map& map, const std::string& inputPath)
         return 1;
     }
     // The conversion has printed its message.
-    if (convertFile(mode == 6 ? 1 : 0, inputPath, outputPath, map["basic-file"].as<std::string>()) != 0)
+    if (convertText(mode == 6 ? 1 : 0, bytes, outputPath, map["basic-file"].as<std::string>()) != 0)
         return 1;
     printLine("Ok");
     return 0;
@@ -180,7 +180,7 @@ int checkFile(const po::variables_map& map, ParserStatus& status)
         success = false;
 
     if (map.count("output-mode") && map.count("output-file")) {
-        const int stop = writeTapeImage(map, path);
+        const int stop = writeTapeImage(map, path, bytes);
         if (stop != 0)
             return stop;
     }

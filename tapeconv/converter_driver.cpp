@@ -93,27 +93,36 @@ void printUsage(const po::options_description& visible)
               << toConsole(help.str()) << std::flush;
 }
 
+// The answers that --store keeps. They reach the settings file as the run ends, so that a
+// run whose input cannot be read leaves the answers stored before as they were.
+struct AnswerStore {
+    std::optional<OutputFile> file;  // none without --store
+    std::string answers;
+};
+
 // The dialogue on the console: answers typed or replayed, text on standard output.
-Dialogue consoleDialogue(std::FILE* answers, std::FILE* storeFile, bool replay)
+Dialogue consoleDialogue(std::FILE* answers, AnswerStore& store, bool replay)
 {
     Dialogue dialogue;
     dialogue.readChar = [answers] { return std::fgetc(answers); };
     dialogue.show = [](const std::string& text) { std::cout << text << std::flush; };
-    if (storeFile)
-        dialogue.record = [storeFile](const std::string& text) {
-            std::fwrite(text.data(), 1, text.size(), storeFile);
-        };
+    if (store.file)
+        dialogue.record = [&store](const std::string& text) { store.answers += text; };
     dialogue.echoAnswers = replay;
     dialogue.utf8 = utf8Output;
     return dialogue;
 }
 
-// The whole tape; nothing when it cannot be read.
-std::optional<std::string> readTape(const std::string& name)
+struct Tape {
+    std::optional<std::string> bytes;  // nothing when the tape cannot be had
+    bool readFailed = false;           // it opened, but a read failed
+};
+
+Tape readTape(const std::string& name)
 {
     FileHandle input = openFile(name, "rb");
     if (!input || isDirectory(input.get()))
-        return std::nullopt;
+        return {};
     std::string tape;
     struct stat status {};
     if (fstat(fileno(input.get()), &status) == 0 && S_ISREG(status.st_mode))
@@ -123,8 +132,8 @@ std::optional<std::string> readTape(const std::string& name)
     while ((got = std::fread(buffer.data(), 1, buffer.size(), input.get())) > 0)
         tape.append(buffer.data(), got);
     if (std::ferror(input.get()))
-        return std::nullopt;
-    return tape;
+        return {std::nullopt, true};
+    return {std::move(tape), false};
 }
 
 bool standardOutputFailed()
@@ -134,32 +143,55 @@ bool standardOutputFailed()
     return std::fflush(stdout) != 0 || std::ferror(stdout) || failed;
 }
 
-int convert(Dialogue& dialogue, const std::string& inputName)
+// False when the answers could not be written.
+bool keepAnswers(AnswerStore& store)
+{
+    return !store.file || commitOutput(*store.file, store.answers);
+}
+
+// A run that stops early keeps the answers given so far, as a replay expects them.
+int stopKeepingAnswers(AnswerStore& store, int status)
+{
+    keepAnswers(store);
+    return status;
+}
+
+// An input that fails to read changes no file: neither the container nor the stored answers.
+int convert(Dialogue& dialogue, std::FILE* answers, const std::string& inputName, AnswerStore& store)
 {
     TapeInfo tapeInfo;
     std::string outName = outputNameFor(inputName);
     if (std::optional<ConversionFailure> failure = askAutoStart(tapeInfo, dialogue)) {
         dialogue.show(failure->message);
-        return failure->status;
+        return std::ferror(answers) ? failure->status : stopKeepingAnswers(store, failure->status);
     }
 
-    std::optional<std::string> tape = readTape(inputName);
-    if (!tape) {
+    Tape tape = readTape(inputName);
+    if (!tape.bytes) {
         fileFprintf(stderr, "Tambrel2: 入力ファイルが開けません '%s'\n", inputName.c_str());
-        return 1;
+        return tape.readFailed ? 1 : stopKeepingAnswers(store, 1);
     }
     std::optional<OutputFile> output = prepareOutput(outName);
     if (!output) {
         fileFprintf(stderr, "Tambrel2: 出力ファイルが開けません '%s'\n", outName.c_str());
-        return 1;
+        return stopKeepingAnswers(store, 1);
     }
 
-    std::string container = convertTape(*tape, tapeInfo, dialogue);
+    std::string container = convertTape(*tape.bytes, tapeInfo, dialogue);
+    // The menu ends where the answers run out; answers that failed to read are no end.
+    if (std::ferror(answers)) {
+        dialogue.show(consoleText(dialogue, "回答の入力が途中で終わりました。\n"));
+        return 1;
+    }
     // A dialogue that could not be shown is a failed run: the earlier container stays.
     if (standardOutputFailed())
-        return 1;
+        return stopKeepingAnswers(store, 1);
     if (!commitOutput(*output, container)) {
         fileFprintf(stderr, "Tambrel2: 出力ファイルに書き込めません '%s'\n", outName.c_str());
+        return stopKeepingAnswers(store, 1);
+    }
+    if (!keepAnswers(store)) {
+        fileFprintf(stderr, "Tambrel2: 設定ファイルに書き込めません '%s'\n", settingsFileName);
         return 1;
     }
     consolePrintf("ファイルの変換が完了しました。\n");
@@ -210,11 +242,11 @@ int runTambrel(int argc, char** argv)
         return 1;
     }
 
-    FileHandle storeFile(nullptr, &std::fclose);
+    AnswerStore answerStore;
     FileHandle restoreFile(nullptr, &std::fclose);
     if (store) {
-        storeFile = openFile(settingsFileName, "w");
-        if (!storeFile) {
+        answerStore.file = prepareOutput(settingsFileName);
+        if (!answerStore.file) {
             consolePrintf("%s が作成できません。\n", settingsFileName);
             return -1;
         }
@@ -228,8 +260,13 @@ int runTambrel(int argc, char** argv)
     }
     consolePrintf("'%s'の変換を開始します。\n", inputName.c_str());
 
-    Dialogue dialogue = consoleDialogue(restoreFile ? restoreFile.get() : stdin, storeFile.get(), restore);
-    return convert(dialogue, inputName);
+    std::FILE* answers = restoreFile ? restoreFile.get() : stdin;
+    Dialogue dialogue = consoleDialogue(answers, answerStore, restore);
+    try {
+        return convert(dialogue, answers, inputName, answerStore);
+    } catch (const std::bad_alloc&) {
+        return stopKeepingAnswers(answerStore, 1);
+    }
 }
 
 } // namespace

@@ -66,6 +66,15 @@ int finish(OutputFile& output, const std::string& content)
     return 0;
 }
 
+// The image of text already read, into an output that is ready to take it.
+int writeImageOf(const std::string& text, int mode, const std::string& programName, OutputFile& output)
+{
+    TokeniseResult result = tokeniseText(text, mode != 0 ? 6 : 5, programName);
+    if (!result.ok)
+        return failWithLineNumber(result.message, result.lineNumber);
+    return finish(output, result.image);
+}
+
 } // namespace
 
 int convertFile(int mode, const std::string& textPath, const std::string& tapePath,
@@ -81,17 +90,24 @@ int convertFile(int mode, const std::string& textPath, const std::string& tapePa
     std::optional<OutputFile> output = openOutput(input, tapePath);
     if (!output)
         return 1;
-    // A read error ends the text as its end would.
     std::string text;
     bool outOfMemory = false;
-    readWholeFile(input, text, outOfMemory);
+    const bool read = readWholeFile(input, text, outOfMemory);
     std::fclose(input);
     if (outOfMemory)
         return failWithLineNumber("Memory allocation error!", 0);
-    TokeniseResult result = tokeniseText(text, mode != 0 ? 6 : 5, programName);
-    if (!result.ok)
-        return failWithLineNumber(result.message, result.lineNumber);
-    return finish(*output, result.image);
+    // Text cut short by a read error is not the program: as unreadable as a folder.
+    if (!read)
+        return failWithPath("Can't open input file %s\n", textPath);
+    return writeImageOf(text, mode, programName, *output);
+}
+
+int convertText(int mode, const std::string& text, const std::string& tapePath, const std::string& programName)
+{
+    std::optional<OutputFile> output = prepareOutput(tapePath);
+    if (!output)
+        return failWithPath("Can't open output file %s\n", tapePath);
+    return writeImageOf(text, mode, programName, *output);
 }
 
 int listTapeImage(int mode, bool asciiSwitch, const std::string& imagePath,

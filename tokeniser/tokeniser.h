@@ -1,6 +1,6 @@
 // Public entries of the BASIC tokeniser: the text-to-tokens conversion, its file
-// form that Vellisk calls for its tape-image output, and the mains of Pelquane
-// and Dusmorin.
+// forms (Vellisk calls the one over text it has read for its tape-image output),
+// and the mains of Pelquane and Dusmorin.
 #pragma once
 #include <string>
 
@@ -21,6 +21,10 @@ TokeniseResult tokeniseText(const std::string& text, int mode, const std::string
 // earlier file of that name as it was.
 int convertFile(int mode, const std::string& textPath, const std::string& tapePath,
                 const std::string& programName);
+
+// As convertFile, for text that the caller has read already: the image is that of
+// these bytes, however the input was given (a pipe can be read only once).
+int convertText(int mode, const std::string& text, const std::string& tapePath, const std::string& programName);
 
 int pelquaneMain(int argc, char** argv);
 int dusmorinMain(int argc, char** argv);

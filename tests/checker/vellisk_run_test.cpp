@@ -338,6 +338,54 @@ TEST(VelliskRun, TapeImageMatchesPelquane)
     }
 }
 
+// A pipe or a FIFO can be read once: the image is that of the text the check read, with
+// no second open that would find the pipe used up, or wait for a writer for ever.
+TEST(VelliskRun, TapeImageOfAPipeOrAFifoIsThatOfTheTextChecked)
+{
+    Scratch scratch;
+    const fs::path game = fs::path(FIXTURE_DIR) / ".." / ".." / ".." / "examples" / "game.bas";
+    const fs::path source = scratch.file("p.bas", readFile(game) + "9000 goto 99\r\n");
+    const fs::path fifo = scratch.dir / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path ours = scratch.dir / "vellisk.cas";
+    const fs::path theirs = scratch.dir / "pelquane.cas";
+    // $0 Vellisk, $1 the text, $2 the image, $3 the FIFO, then Vellisk's options.
+    const std::string throughPipe = "f=$1 o=$2; shift 3; cat \"$f\" | \"$0\" -u -o \"$o\" \"$@\" /dev/stdin";
+    const std::string throughFifo = "f=$1 o=$2 q=$3; shift 3; cat \"$f\" > \"$q\" & exec \"$0\" -u -o \"$o\" \"$@\" \"$q\"";
+    struct Case {
+        const char* way;
+        std::vector<std::string> options;
+        std::string pelquaneMode;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"pipe", {}, "-5", "plq"},
+        {"pipe", {"-b", "6", "-f", "GAME"}, "-6", "GAME"},
+        {"fifo", {"-b", "5", "-f", "LONGERNAME"}, "-5", "LONGERNAME"},
+        {"fifo", {"-b", "6"}, "-6", "plq"},
+    };
+    const RunResult fromFile = vellisk({"-u", source.string()});
+    const std::string report = fromFile.out.substr(fromFile.out.find('\n'));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.way) + " " + c.pelquaneMode + " " + c.name);
+        std::vector<std::string> args = {"-c", std::string(c.way) == "pipe" ? throughPipe : throughFifo, VELLISK_PATH,
+                                         source.string(), ours.string(), fifo.string()};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        RunResult run = runProgram("/bin/sh", args);
+        EXPECT_EQ(run.status, 255);
+        EXPECT_EQ(run.err, "");
+        const std::string tail = "テープイメージ出力: " + ours.string() + "\nOk\n";
+        EXPECT_EQ(run.out.substr(run.out.find('\n')), report + tail);
+
+        RunResult reference = runProgram(PELQUANE_PATH, {c.pelquaneMode, source.string(), theirs.string(), c.name});
+        ASSERT_EQ(reference.status, 0) << reference.err;
+        EXPECT_GT(readFile(ours).size(), 100u);
+        EXPECT_EQ(readFile(ours), readFile(theirs));
+        fs::remove(ours);
+        fs::remove(theirs);
+    }
+}
+
 TEST(VelliskRun, AnUnwritableImageEndsWithStatusOneAfterTheReport)
 {
     Scratch scratch;

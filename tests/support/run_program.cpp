@@ -1,13 +1,16 @@
 #include "tests/support/run_program.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 namespace {
 
@@ -34,10 +37,11 @@ struct StreamFiles {
     std::string path(const char* name) const { return dir + "/" + name; }
 };
 
+// Standard input from the given descriptor, or from the streams' input file when it is -1.
 [[noreturn]] void runChild(const std::string& program, const std::vector<std::string>& args,
-                           const StreamFiles& streams, const std::string& dir)
+                           const StreamFiles& streams, const std::string& dir, int input)
 {
-    int in = open(streams.path("in").c_str(), O_RDONLY);
+    int in = input >= 0 ? input : open(streams.path("in").c_str(), O_RDONLY);
     int out = open(streams.path("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int err = open(streams.path("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || err < 0 || (!dir.empty() && chdir(dir.c_str()) != 0))
@@ -55,16 +59,12 @@ struct StreamFiles {
     _exit(127);
 }
 
-} // namespace
-
-RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
-                     const std::string& input, const std::string& dir)
+RunResult runWith(int input, const std::string& program, const std::vector<std::string>& args,
+                  const StreamFiles& streams, const std::string& dir)
 {
-    StreamFiles streams;
-    std::ofstream(streams.path("in"), std::ios::binary) << input;
     pid_t pid = fork();
     if (pid == 0)
-        runChild(program, args, streams, dir);
+        runChild(program, args, streams, dir, input);
     int status = 0;
     waitpid(pid, &status, 0);
     RunResult result;
@@ -72,4 +72,47 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
     result.out = readWhole(streams.path("out"));
     result.err = readWhole(streams.path("err"));
     return result;
+}
+
+} // namespace
+
+RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& input, const std::string& dir)
+{
+    StreamFiles streams;
+    std::ofstream(streams.path("in"), std::ios::binary) << input;
+    return runWith(-1, program, args, streams, dir);
+}
+
+RunResult runProgramReading(int input, const std::string& program, const std::vector<std::string>& args,
+                            const std::string& dir)
+{
+    StreamFiles streams;
+    return runWith(input, program, args, streams, dir);
+}
+
+// The bytes end a page of this process's memory and the page after it is unmapped; read
+// through /proc/self/mem, which keeps this process's memory also once the child has been
+// started, they come first and then the read fails.
+FailingInput::FailingInput(const std::string& bytes)
+{
+    pageSize_ = sysconf(_SC_PAGESIZE);
+    if (bytes.size() > static_cast<std::size_t>(pageSize_))
+        throw std::invalid_argument("more bytes than a page");
+    pages_ = mmap(nullptr, 2 * pageSize_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages_ == MAP_FAILED)
+        throw std::runtime_error("mmap failed");
+    char* end = static_cast<char*>(pages_) + pageSize_;
+    munmap(end, pageSize_);
+    std::memcpy(end - bytes.size(), bytes.data(), bytes.size());
+    fd_ = open("/proc/self/mem", O_RDONLY);
+    if (fd_ < 0 || lseek(fd_, reinterpret_cast<off_t>(end - bytes.size()), SEEK_SET) < 0)
+        throw std::runtime_error("cannot read this process's memory");
+}
+
+FailingInput::~FailingInput()
+{
+    if (fd_ >= 0)
+        close(fd_);
+    munmap(pages_, pageSize_);
 }

@@ -223,6 +223,60 @@ TEST(TambrelFileNames, UnreadableInputIsReportedAfterTheAutoStartQuestions)
     }
 }
 
+// A tape or answers that fail to read are no end of the tape or of the answers: the run
+// fails, and neither the container nor the stored answers change.
+TEST(TambrelFileNames, InputThatFailsToReadChangesNoFile)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> options;
+        bool tapeFails;
+        std::string answersBeforeTheFailure;  // read from a failing input unless the tape fails
+        std::string err;
+        std::string shown;  // the last question asked
+        std::string endOfOut;
+    };
+    const std::string answersFailed = "回答の入力が途中で終わりました。\n";
+    const std::string tapeFailed = "Tambrel2: 入力ファイルが開けません 'tape.raw'\n";
+    const Case cases[] = {
+        {"tape", {}, true, "0\n2\n0\n", tapeFailed, autoStartPrompt(), autoStartPrompt()},
+        {"tape, answers stored", {"-s"}, true, "0\n2\n0\n", tapeFailed, autoStartPrompt(), autoStartPrompt()},
+        {"answers at the first question", {"-s"}, false, "", "", autoStartPrompt(), answersFailed},
+        // The menu again after the program, with four bytes left; the blocks are listed before the end.
+        {"answers in the menu", {}, false, "0\n2\n", "", menuText(31, 35), answersFailed},
+        {"answers in the menu, stored", {"-s"}, false, "0\n2\n", "", menuText(31, 35), answersFailed},
+        {"answers at a raw size", {"-s"}, false, "0\n1\n", "", rawSizePrompt(), answersFailed},
+        {"replayed answers", {"-r"}, false, "", "", autoStartPrompt(), answersFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        dir.write("tape.quelt", "earlier container");
+        const bool replay = c.options == std::vector<std::string> {"-r"};
+        if (replay)
+            std::filesystem::create_symlink("/proc/self/mem", dir.path("queltparams.txt"));
+        else
+            dir.write("queltparams.txt", "earlier answers");
+        if (c.tapeFails)
+            std::filesystem::create_symlink("/proc/self/mem", dir.path("tape.raw"));
+        else
+            dir.write("tape.raw", basicTape("P", basicLine(1, "\x80")) + "xy");
+        std::vector<std::string> args = c.options;
+        args.insert(args.end(), {"-u", "tape.raw"});
+        FailingInput answers(c.answersBeforeTheFailure);
+        RunResult run = c.tapeFails ? runTambrel(dir, args, c.answersBeforeTheFailure)
+                                    : runProgramReading(answers.descriptor(), TAMBREL_PATH, args, dir.root());
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_NE(run.out.find(c.shown), std::string::npos);
+        ASSERT_GE(run.out.size(), c.endOfOut.size());
+        EXPECT_EQ(run.out.substr(run.out.size() - c.endOfOut.size()), c.endOfOut);
+        EXPECT_EQ(dir.read("tape.quelt"), "earlier container");
+        if (!replay)
+            EXPECT_EQ(dir.read("queltparams.txt"), "earlier answers");
+    }
+}
+
 TEST(TambrelFileNames, UnopenableAndUnwritableOutput)
 {
     struct Case {

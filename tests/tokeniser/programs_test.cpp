@@ -340,17 +340,20 @@ struct WriterCase {
     std::string badInput;
     std::string badError;
     std::string written;  // what the good input gives
+    int readFailureStatus;   // when the input fails to read
+    std::string readFailureError;
 };
 
 void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.name; }
 
 const WriterCase writerCases[] = {
     {"Pelquane", PELQUANE_PATH, {"IN", "OUT", "nm"}, program, "10 A\n20 \x81\x39\n",
-     "Illegal character found in next of 10\n", image5},
+     "Illegal character found in next of 10\n", image5, 1, "Can't open input file <IN>\n"},
     {"Dusmorin", DUSMORIN_PATH, {"-a", "IN", "OUT"}, image5, image5.substr(0, 27), "EOF reached 20\n",
-     "Filename: nm    \r\n\r\n10 A\r\n20 B\r\n"},
+     "Filename: nm    \r\n\r\n10 A\r\n20 B\r\n", 1, "File read error! 0\n"},
+    // Its message is in the report.
     {"Vellisk", VELLISK_PATH, {"-o", "OUT", "-f", "nm", "IN"}, program, "10 A\n20 \x81\x39\n",
-     "Illegal character found in next of 10\n", image5},
+     "Illegal character found in next of 10\n", image5, 255, ""},
 };
 
 class WriterTest : public testing::TestWithParam<WriterCase> {};
@@ -386,6 +389,21 @@ TEST_P(WriterTest, AFailedRunLeavesTheEarlierFileAsItWas)
     RunResult result = runWriter(c, dir, c.badInput);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, c.badError);
+    EXPECT_EQ(readFile(dir.file("out")), "earlier");
+    EXPECT_EQ(filesIn(dir), (std::vector<std::string> {"in", "out"}));
+}
+
+// Input cut short by a read error is not a shorter input: the run fails and writes nothing.
+// A read of this process's memory at address 0 fails.
+TEST_P(WriterTest, AnInputThatFailsToReadLeavesTheEarlierFileAsItWas)
+{
+    const WriterCase& c = GetParam();
+    TempDir dir;
+    writeFile(dir.file("out"), "earlier");
+    ASSERT_EQ(symlink("/proc/self/mem", dir.file("in").c_str()), 0);
+    RunResult result = runProgram(c.program, withPaths(c.args, dir));
+    EXPECT_EQ(result.status, c.readFailureStatus);
+    EXPECT_EQ(result.err, expandPaths(c.readFailureError, dir));
     EXPECT_EQ(readFile(dir.file("out")), "earlier");
     EXPECT_EQ(filesIn(dir), (std::vector<std::string> {"in", "out"}));
 }
