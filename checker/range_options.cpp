@@ -1,6 +1,6 @@
 // The line lists of the play, talk, hex and digit options ("100,200-300").
-#include "checker/parser_status.h"
-#include "grammar/rules.h"
+#include "run_state/parser_status.h"
+#include "rule_model/rules.h"
 
 #include <boost/fusion/include/at_c.hpp>
 #include <boost/fusion/include/vector.hpp>

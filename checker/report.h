@@ -2,7 +2,7 @@
 // Lines are ended but not flushed one by one: the "Ok" line after the report flushes them all,
 // which spares a write for every line of a long report.
 #pragma once
-#include "checker/parser_status.h"
+#include "run_state/parser_status.h"
 
 #include <ostream>
 

@@ -3,7 +3,7 @@
 #include "checker/program_checks.h"
 #include "grammar/grammar.h"
 #include "grammar/parse_line.h"
-#include "grammar/rules.h"
+#include "rule_model/rules.h"
 
 #include <boost/format.hpp>
 

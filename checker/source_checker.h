@@ -1,6 +1,6 @@
 // Turns the decoded text of one source file into one parse per line.
 #pragma once
-#include "checker/parser_status.h"
+#include "run_state/parser_status.h"
 
 #include <map>
 #include <string>

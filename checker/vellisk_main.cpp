@@ -1,6 +1,6 @@
 #include "checker/vellisk_main.h"
 
-#include "checker/parser_status.h"
+#include "run_state/parser_status.h"
 #include "checker/report.h"
 #include "checker/source_checker.h"
 #include "console/babel.h"

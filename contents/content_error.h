@@ -1,6 +1,6 @@
 // The one way the content checks store their messages.
 #pragma once
-#include "checker/parser_status.h"
+#include "run_state/parser_status.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The rules of the music and speech grammars. Rules refer to each other by address: never
 // copied or moved.
 #pragma once
-#include "grammar/rules.h"
+#include "rule_model/rules.h"
 
 struct PlayRules {
     PlayRules() = default;

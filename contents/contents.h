@@ -1,8 +1,8 @@
 // Checks of the contents of string literals and DATA items.
 #pragma once
-#include "checker/parser_status.h"
+#include "run_state/parser_status.h"
 #include "contents/content_rules.h"
-#include "grammar/rules.h"
+#include "rule_model/rules.h"
 
 #include <string>
 

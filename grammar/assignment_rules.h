@@ -1,6 +1,6 @@
 // Assignments and loops.
 #pragma once
-#include "grammar/rules.h"
+#include "rule_model/rules.h"
 
 struct AssignmentRules {
     Rule st_let;

@@ -1,6 +1,6 @@
 // The character classes of the machine's character set.
 #pragma once
-#include "grammar/rules.h"
+#include "rule_model/rules.h"
 
 struct CharacterRules {
     CharRule graphic_char;

@@ -1,6 +1,6 @@
 // Data, variable and input-output statements.
 #pragma once
-#include "grammar/rules.h"
+#include "rule_model/rules.h"
 
 struct DataIoRules {
     Rule st_wait;

@@ -1,6 +1,6 @@
 // Operands and expressions.
 #pragma once
-#include "grammar/rules.h"
+#include "rule_model/rules.h"
 
 struct ExpressionRules {
     Rule num_value;

@@ -1,6 +1,6 @@
 // The built-in numeric and string functions.
 #pragma once
-#include "grammar/rules.h"
+#include "rule_model/rules.h"
 
 struct FunctionRules {
     Rule num_function;

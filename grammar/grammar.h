@@ -11,7 +11,7 @@
 #include "grammar/line_rules.h"
 #include "grammar/name_rules.h"
 #include "grammar/program_rules.h"
-#include "grammar/rules.h"
+#include "rule_model/rules.h"
 #include "grammar/screen_rules.h"
 
 struct Grammar : CharacterRules, NameRules, ExpressionRules, FunctionRules, LineRules, AssignmentRules,

@@ -1,6 +1,6 @@
 // Jumps, conditions and the statements that are a keyword alone.
 #pragma once
-#include "grammar/rules.h"
+#include "rule_model/rules.h"
 
 struct JumpRules {
     Rule st_tron;

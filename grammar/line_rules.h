@@ -1,6 +1,6 @@
 // The program line, the statement list and the remarks.
 #pragma once
-#include "grammar/rules.h"
+#include "rule_model/rules.h"
 
 struct LineRules {
     Rule program_line;

@@ -1,6 +1,6 @@
 // Names, numbers and line numbers.
 #pragma once
-#include "grammar/rules.h"
+#include "rule_model/rules.h"
 
 struct NameRules {
     Rule reserved_op;

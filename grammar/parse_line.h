@@ -1,7 +1,7 @@
 // The entry points of the line grammar.
 #pragma once
-#include "checker/parser_status.h"
-#include "grammar/rules.h"
+#include "run_state/parser_status.h"
+#include "rule_model/rules.h"
 
 #include <string>
 

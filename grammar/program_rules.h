@@ -1,6 +1,6 @@
 // Program, tape and disk statements.
 #pragma once
-#include "grammar/rules.h"
+#include "rule_model/rules.h"
 
 struct ProgramRules {
     Rule st_save;

@@ -1,6 +1,6 @@
 // Screen, graphics and sound statements.
 #pragma once
-#include "grammar/rules.h"
+#include "rule_model/rules.h"
 
 struct ScreenRules {
     Rule st_width;

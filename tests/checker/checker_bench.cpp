@@ -2,7 +2,7 @@
 //   checker_bench                       per-line check time on generated programs
 //   checker_bench VELLISK PELQUANE      also whole runs, one process per program, against
 //                                       zmakebas (a tokeniser of another machine's BASIC)
-#include "checker/parser_status.h"
+#include "run_state/parser_status.h"
 #include "checker/source_checker.h"
 
 #include <fcntl.h>

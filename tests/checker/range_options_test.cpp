@@ -1,5 +1,5 @@
 // The line lists of the play, talk, hex and digit options.
-#include "checker/parser_status.h"
+#include "run_state/parser_status.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The whole checker on the bytes of a source file, and its report. The first byte chooses
 // the run: its bits 0 to 3 give the range types (play, talk, hex, digit) that cover every
 // line, bit 4 UTF-8 output; the other bytes are the file.
-#include "checker/parser_status.h"
+#include "run_state/parser_status.h"
 #include "checker/report.h"
 #include "checker/source_checker.h"
 #include "console/babel.h"

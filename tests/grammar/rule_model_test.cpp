@@ -1,7 +1,7 @@
 // The rule model: where blanks are skipped, what lexeme rules and raw[] keep, that actions
 // stay done, and that an expectation failure leaves every enclosing parse, check included.
 #include "grammar/parse_line.h"
-#include "grammar/rules.h"
+#include "rule_model/rules.h"
 #include "tests/grammar/grammar_test_support.h"
 
 #include <gtest/gtest.h>

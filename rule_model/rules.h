@@ -1,7 +1,7 @@
 // The rule model shared by every grammar of the checker: one iterator type, the blank
 // skipper, the rule kinds, the capture forms and the actions bound to the run state.
 #pragma once
-#include "checker/parser_status.h"
+#include "run_state/parser_status.h"
 
 #include <boost/spirit/include/qi.hpp>
 

@@ -1,4 +1,4 @@
-#include "grammar/rules.h"
+#include "rule_model/rules.h"
 
 #include <utility>
 

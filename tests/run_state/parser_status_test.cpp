@@ -1,5 +1,5 @@
 // The run state: line numbers, jumps, ranges, trailing-text warnings and registration.
-#include "checker/parser_status.h"
+#include "run_state/parser_status.h"
 
 #include <boost/regex.hpp>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "checker/parser_status.h"
+#include "run_state/parser_status.h"
 
 #include <boost/format.hpp>
 #include <boost/regex.hpp>
