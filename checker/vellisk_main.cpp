@@ -1,10 +1,10 @@
 #include "checker/vellisk_main.h"
 
-#include "run_state/parser_status.h"
 #include "checker/report.h"
 #include "checker/source_checker.h"
 #include "console/babel.h"
 #include "console/console.h"
+#include "run_state/parser_status.h"
 #include "tokeniser/tokeniser.h"
 
 #include <boost/program_options.hpp>
