@@ -338,6 +338,19 @@ TEST(TambrelSettings, StoreThenRestoreReplaysTheSameRun)
     EXPECT_EQ(stored.out.size() + answers.size(), replayed.out.size());
 }
 
+// Answers that --store could not keep fail the run, though the container is written.
+TEST(TambrelSettings, AnswersThatCannotBeStoredFailTheRun)
+{
+    TempDir dir;
+    dir.write("t.raw", basicTape("P", basicLine(1, "\x80")));
+    std::filesystem::create_symlink("/dev/full", dir.path("queltparams.txt"));
+    RunResult run = runTambrel(dir, {"-u", "-s", "t.raw"}, "0\n2\n0\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Tambrel2: 設定ファイルに書き込めません 'queltparams.txt'\n");
+    EXPECT_EQ(run.out.find(doneText()), std::string::npos);
+    EXPECT_EQ(readContainer(dir.read("t.quelt")).blocks.size(), 2u);
+}
+
 TEST(TambrelSettings, ThreeAnswersOfTheSixCharacterTranscript)
 {
     TempDir dir;
