@@ -43,11 +43,6 @@ std::optional<std::string> expandEscapes(std::string& command)
     return std::nullopt;
 }
 
-ConversionFailure answersEnded(const Dialogue& dialogue)
-{
-    return {consoleText(dialogue, "回答の入力が途中で終わりました。\n"), 1};
-}
-
 const char* const kindNames[] = {"= QUIT =", "ベタ", "BASIC", "I/Oモニタ", "インテルHEX(MON)"};
 
 std::size_t blocksOfKind(int kind)
@@ -102,6 +97,11 @@ void runMenuLoop(ConversionRun& run)
 }
 
 } // namespace
+
+ConversionFailure answersEnded(const Dialogue& dialogue)
+{
+    return {consoleText(dialogue, "回答の入力が途中で終わりました。\n"), 1};
+}
 
 std::optional<ConversionFailure> askAutoStart(TapeInfo& tapeInfo, Dialogue& dialogue)
 {

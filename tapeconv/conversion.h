@@ -17,6 +17,10 @@ struct ConversionFailure {
     int status = 1;
 };
 
+// The run stopped because the answers ended before the auto-start questions did, or
+// because they could not be read.
+ConversionFailure answersEnded(const Dialogue& dialogue);
+
 // The auto-start questions, which come before the tape is read. Fills the
 // auto-start fields of tapeInfo.
 std::optional<ConversionFailure> askAutoStart(TapeInfo& tapeInfo, Dialogue& dialogue);

@@ -180,8 +180,9 @@ int convert(Dialogue& dialogue, std::FILE* answers, const std::string& inputName
     std::string container = convertTape(*tape.bytes, tapeInfo, dialogue);
     // The menu ends where the answers run out; answers that failed to read are no end.
     if (std::ferror(answers)) {
-        dialogue.show(consoleText(dialogue, "回答の入力が途中で終わりました。\n"));
-        return 1;
+        ConversionFailure failure = answersEnded(dialogue);
+        dialogue.show(failure.message);
+        return failure.status;
     }
     // A dialogue that could not be shown is a failed run: the earlier container stays.
     if (standardOutputFailed())
