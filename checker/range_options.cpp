@@ -1,5 +1,5 @@
-// The line lists of the play, talk, hex and digit options ("100,200-300").
-#include "run_state/parser_status.h"
+#include "checker/range_options.h"
+
 #include "rule_model/rules.h"
 
 #include <boost/fusion/include/at_c.hpp>
@@ -73,12 +73,12 @@ struct AddLineAction {
 
 } // namespace
 
-bool ParserStatus::parseRanges(const std::wstring& value, RangeType type)
+bool parseRanges(ParserStatus& status, const std::wstring& value, RangeType type)
 {
     Rule range_item;
     Rule range_list;
-    range_item = (signedDecimal >> qi::lit(L'-') >> signedDecimal)[AddSpanAction{this, type}] |
-                 signedDecimal[AddLineAction{this, type}];
+    range_item = (signedDecimal >> qi::lit(L'-') >> signedDecimal)[AddSpanAction{&status, type}] |
+                 signedDecimal[AddLineAction{&status, type}];
     range_list = range_item >> *(qi::lit(L',') >> range_item);
     return matchWhole(value, range_list);
 }

@@ -23,14 +23,18 @@ public:
     Converter& operator=(const Converter&) = delete;
 
     // Converts in as far as possible; returns false on a bad or incomplete sequence at `in`.
-    bool convert(const char*& in, size_t& inLeft, std::string& out)
+    // The output goes straight into storage of its own character type: iconv writes whole
+    // characters, and the bytes are never read back as another type.
+    template <typename Unit>
+    bool convert(const char*& in, size_t& inLeft, std::basic_string<Unit>& out)
     {
-        char buffer[4096];
+        Unit buffer[4096 / sizeof(Unit)];
         for (;;) {
-            char* outPtr = buffer;
+            char* const start = reinterpret_cast<char*>(buffer);
+            char* outPtr = start;
             size_t outLeft = sizeof buffer;
             size_t rc = iconv(handle_, const_cast<char**>(&in), &inLeft, &outPtr, &outLeft);
-            out.append(buffer, outPtr);
+            out.append(buffer, static_cast<size_t>(outPtr - start) / sizeof(Unit));
             if (rc != static_cast<size_t>(-1))
                 return true;
             if (errno != E2BIG)
@@ -60,22 +64,15 @@ std::wstring decode(const std::string& bytes, const char* from)
 {
     Converter& conv = converter(wideName, from);
     conv.reset();
-    std::string raw;
     const char* in = bytes.data();
     size_t left = bytes.size();
     std::wstring result;
-    auto flush = [&] {
-        result.append(reinterpret_cast<const wchar_t*>(raw.data()), raw.size() / sizeof(wchar_t));
-        raw.clear();
-    };
-    while (!conv.convert(in, left, raw)) {
-        flush();
+    while (!conv.convert(in, left, result)) {
         result.push_back(L'\uFFFD');
         ++in;
         --left;
         conv.reset();
     }
-    flush();
     return result;
 }
 

@@ -1,6 +1,36 @@
-#include "tokeniser/tokeniser.h"
+// Dusmorin: lists a tape image back as text.
+//   Dusmorin [-5|-6|-a]... infile outfile
+#include "programs/tape_files.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+int printUsage()
+{
+    std::fputs("Dusmorin version 0.3 : usage\n", stderr);
+    std::fputs("  Dusmorin [-56] [-a] infile outfile\n", stderr);
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    return dusmorinMain(argc, argv);
+    if (argc < 3)
+        return printUsage();
+    BasicMode mode = BasicMode::mode5;
+    bool asciiSwitch = false;
+    for (int i = 1; i < argc - 2; ++i) {
+        if (std::strcmp(argv[i], "-5") == 0)
+            mode = BasicMode::mode5;
+        else if (std::strcmp(argv[i], "-6") == 0)
+            mode = BasicMode::mode6;
+        else if (std::strcmp(argv[i], "-a") == 0)
+            asciiSwitch = true;
+        else
+            return printUsage();
+    }
+    return listTapeImage(mode, asciiSwitch, argv[argc - 2], argv[argc - 1]);
 }

@@ -67,7 +67,6 @@ struct ParserStatus {
     void setLineNumber(int n);
     void addLineReference(int target);
     void addRange(int from, int to, RangeType type);
-    bool parseRanges(const std::wstring& value, RangeType type);
     void warnTrailingText(const std::wstring& text);
     void registerVariable(const std::wstring& name, VarUsage usage, bool isArray,
                           const std::wstring& context);

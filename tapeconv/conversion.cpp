@@ -100,7 +100,7 @@ void runMenuLoop(ConversionRun& run)
 
 ConversionFailure answersEnded(const Dialogue& dialogue)
 {
-    return {consoleText(dialogue, "回答の入力が途中で終わりました。\n"), 1};
+    return {consoleText(dialogue, "回答の入力が途中で終わりました。\n")};
 }
 
 std::optional<ConversionFailure> askAutoStart(TapeInfo& tapeInfo, Dialogue& dialogue)
@@ -129,10 +129,10 @@ std::optional<ConversionFailure> askAutoStart(TapeInfo& tapeInfo, Dialogue& dial
         return answersEnded(dialogue);
     std::string command = answer->empty() ? std::string("CLOAD\\rRUN") : *answer;
     if (std::optional<std::string> bad = expandEscapes(command))
-        return ConversionFailure{consoleText(dialogue, "!! '%s' 不正な制御文字です。", bad->c_str()), 1};
+        return ConversionFailure{consoleText(dialogue, "!! '%s' 不正な制御文字です。", bad->c_str())};
     // The length field is 16 bits and counts the final Enter as well.
     if (command.size() >= 0xFFFF)
-        return ConversionFailure{consoleText(dialogue, "オートスタートコマンドが長すぎます。\n"), 1};
+        return ConversionFailure{consoleText(dialogue, "オートスタートコマンドが長すぎます。\n")};
     tapeInfo.command = command;
     tapeInfo.commandLength = static_cast<std::uint16_t>(command.size() + 1);
     return std::nullopt;

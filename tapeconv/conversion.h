@@ -11,10 +11,9 @@
 #include <string>
 #include <string_view>
 
-// A run that must stop: the text to print after the transcript, and the exit status.
+// A run that must stop: the text to print after the transcript.
 struct ConversionFailure {
     std::string message;
-    int status = 1;
 };
 
 // The run stopped because the answers ended before the auto-start questions did, or

@@ -1,5 +1,5 @@
 // BASIC text to tape image, for mode 5 or mode 6.
-#include "tokeniser/tokeniser.h"
+#include "tokeniser/text_to_tokens.h"
 
 #include "tokeniser/char_codes.h"
 #include "tokeniser/keyword_tables.h"
@@ -586,9 +586,9 @@ TokeniseResult conversionFailure(const ConversionState& state, const char* messa
 
 } // namespace
 
-TokeniseResult tokeniseText(const std::string& text, int mode, const std::string& programName)
+TokeniseResult tokeniseText(const std::string& text, BasicMode mode, const std::string& programName)
 {
-    const bool mode6 = mode == 6;
+    const bool mode6 = mode == BasicMode::mode6;
     ConversionState state {text};
     writeTapeHeader(state, programName);
     for (;;) {

@@ -306,7 +306,7 @@ ListingResult listingFailure(const ListingState& state, const char* message)
     return result;
 }
 
-ListingResult listHeaderAndLines(ListingState& state, int mode)
+ListingResult listHeaderAndLines(ListingState& state, BasicMode mode)
 {
     readTapeHeader(state);
     if (state.ended)
@@ -324,7 +324,7 @@ ListingResult listHeaderAndLines(ListingState& state, int mode)
         state.currentLineNumber = static_cast<int>(lineNumber);
         emitDecimal(state, lineNumber);
         emitChar(state, ' ');
-        if (mode == 6)
+        if (mode == BasicMode::mode6)
             detokeniseLineMode6(state);
         else
             detokeniseLineMode5(state);
@@ -339,7 +339,7 @@ ListingResult listHeaderAndLines(ListingState& state, int mode)
 
 } // namespace
 
-ListingResult listImage(const std::string& image, int mode, bool asciiSwitch)
+ListingResult listImage(const std::string& image, BasicMode mode, bool asciiSwitch)
 {
     ListingState state {image};
     state.asciiSwitch = asciiSwitch;

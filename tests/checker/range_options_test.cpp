@@ -1,5 +1,5 @@
 // The line lists of the play, talk, hex and digit options.
-#include "run_state/parser_status.h"
+#include "checker/range_options.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,7 @@ TEST(RangeOptions, ValuesAndTheRangesTheyLeave)
     };
     for (const Case& c : cases) {
         ParserStatus status;
-        EXPECT_EQ(status.parseRanges(c.value, RangeType::Hex), c.valid) << "value ‹" << c.value << "›";
+        EXPECT_EQ(parseRanges(status, c.value, RangeType::Hex), c.valid) << "value ‹" << c.value << "›";
         EXPECT_EQ(rangesOf(status, RangeType::Hex), c.stored) << "value ‹" << c.value << "›";
         EXPECT_TRUE(rangesOf(status, RangeType::Play).empty());
         EXPECT_TRUE(rangesOf(status, RangeType::Digit).empty());
@@ -73,9 +73,9 @@ TEST(RangeOptions, ValuesAndTheRangesTheyLeave)
 TEST(RangeOptions, ValuesOfOneOptionAccumulateInOrder)
 {
     ParserStatus status;
-    EXPECT_TRUE(status.parseRanges(L"10", RangeType::Play));
-    EXPECT_TRUE(status.parseRanges(L"20-30", RangeType::Play));
-    EXPECT_TRUE(status.parseRanges(L"5", RangeType::Talk));
+    EXPECT_TRUE(parseRanges(status, L"10", RangeType::Play));
+    EXPECT_TRUE(parseRanges(status, L"20-30", RangeType::Play));
+    EXPECT_TRUE(parseRanges(status, L"5", RangeType::Talk));
     EXPECT_EQ(rangesOf(status, RangeType::Play), (Ranges{{10, 10}, {20, 30}}));
     EXPECT_EQ(rangesOf(status, RangeType::Talk), (Ranges{{5, 5}}));
 }

@@ -10,7 +10,7 @@
 // as a blank), and some of those losses grow with every trip (a fraction after a name gains
 // a 0 each time). The round-trip tests name these losses one by one.
 #include "fuzz_property.h"
-#include "tokeniser/tokeniser.h"
+#include "tokeniser/text_to_tokens.h"
 #include "tokeniser/tokens_to_text.h"
 
 #include <cstddef>
@@ -23,7 +23,7 @@ const std::string programName = "fuzz";
 // What the listing puts before the program: the name line and an empty line.
 const std::string nameLines = "Filename: fuzz  \r\n\r\n";
 
-std::string listingOf(const std::string& image, int mode)
+std::string listingOf(const std::string& image, BasicMode mode)
 {
     const ListingResult listed = listImage(image, mode, true);
     requireProperty(listed.ok, "an image of the tokeniser does not list");
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const int mode = (data[0] & 1) ? 6 : 5;
+    const BasicMode mode = (data[0] & 1) ? BasicMode::mode6 : BasicMode::mode5;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     const TokeniseResult first = tokeniseText(text, mode, programName);

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const int mode = (data[0] & 1) ? 6 : 5;
+    const BasicMode mode = (data[0] & 1) ? BasicMode::mode6 : BasicMode::mode5;
     const bool asciiSwitch = (data[0] & 2) != 0;
     const std::string image(reinterpret_cast<const char*>(data) + 1, size - 1);
 

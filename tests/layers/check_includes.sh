@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that the top-level folders include each other only downward: a quoted include of
-# another top-level folder must name one the including folder may use, and neither the allowed
-# lists nor the includes themselves may close a circle.
+# another top-level folder must name one the including folder may use, neither the allowed
+# lists nor the includes themselves may close a circle, and every folder that holds code
+# (but the tests) is among the folders given.
 #   check_includes.sh SOURCE_ROOT FOLDER:ALLOWED,ALLOWED ...
 set -u
 root=$1
@@ -11,6 +12,16 @@ for entry in "$@"; do
   allowed[${entry%%:*}]=${entry#*:}
 done
 status=0
+
+for dir in "$root"/*/; do
+  folder=$(basename "$dir")
+  # The tests may use every folder; a build folder holds no code of its own.
+  [ "$folder" = tests ] || [ -f "$dir/CMakeCache.txt" ] && continue
+  if [ -z "${allowed[$folder]+set}" ] && [ -n "$(find "$dir" \( -name '*.h' -o -name '*.cpp' \) -print -quit)" ]; then
+    echo "the folder $folder holds code but has no place among the layers"
+    status=1
+  fi
+done
 
 include='^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^/"]+)/'
 for folder in "${!allowed[@]}"; do

@@ -191,7 +191,7 @@ TEST(TambrelRandomRuns, ProgramIsTheConversionOverItsFiles)
             std::string tail = result.failure ? result.failure->message : toConsole(doneText());
             utf8Output = false;
             EXPECT_EQ(run.out, head + result.transcript + tail);
-            EXPECT_EQ(run.status, result.failure ? result.failure->status : 0);
+            EXPECT_EQ(run.status, result.failure ? 1 : 0);
             EXPECT_EQ(dir.exists("t.quelt"), !result.failure);
             if (!result.failure) {
                 EXPECT_EQ(dir.read("t.quelt"), result.container);

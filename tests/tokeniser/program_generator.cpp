@@ -226,9 +226,9 @@ struct Generator {
 
 } // namespace
 
-std::string generateProgram(std::mt19937& rng, bool mode6, int lines)
+std::string generateProgram(std::mt19937& rng, BasicMode mode, int lines)
 {
-    Generator g {rng, mode6};
+    Generator g {rng, mode == BasicMode::mode6};
     std::string text;
     int lineNumber = g.number(0, 20);
     for (int i = 0; i < lines; ++i) {

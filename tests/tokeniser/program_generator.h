@@ -3,8 +3,10 @@
 // only inside strings, DATA items and comments, and numbers in the forms the
 // listing prints.
 #pragma once
+#include "tokeniser/basic_mode.h"
+
 #include <random>
 #include <string>
 
-// mode6: also apostrophe comments. Shift_JIS text; line ends LF or CR LF.
-std::string generateProgram(std::mt19937& rng, bool mode6, int lines);
+// In mode 6 also apostrophe comments. Shift_JIS text; line ends LF or CR LF.
+std::string generateProgram(std::mt19937& rng, BasicMode mode, int lines);

@@ -1,6 +1,6 @@
 #include "tests/tokeniser/test_support.h"
 
-#include "tokeniser/tokeniser.h"
+#include "tokeniser/text_to_tokens.h"
 #include "tokeniser/tokens_to_text.h"
 
 #include <cstdio>
@@ -83,17 +83,17 @@ std::string tapeImage(const std::string& name, const std::string& lines)
     return tapeHeader(name) + lines + tapeTrailer();
 }
 
-std::string tokenise(int mode, const std::string& text, const std::string& name)
+std::string tokenise(BasicMode mode, const std::string& text, const std::string& name)
 {
-    return tokeniseText(text, mode != 0 ? 6 : 5, name).image;
+    return tokeniseText(text, mode, name).image;
 }
 
-std::string list(int mode, bool ascii, const std::string& image)
+std::string list(BasicMode mode, bool ascii, const std::string& image)
 {
     return listImage(image, mode, ascii).listing;
 }
 
-std::string tokeniseBody(int mode, const std::string& text)
+std::string tokeniseBody(BasicMode mode, const std::string& text)
 {
     std::string image = tokenise(mode, text);
     if (image.size() < 27)

@@ -2,6 +2,7 @@
 // the conversions in this process and of the programs as subprocesses.
 #pragma once
 #include "tests/support/run_program.h"
+#include "tokeniser/basic_mode.h"
 
 #include <initializer_list>
 #include <string>
@@ -29,10 +30,9 @@ std::string tapeLine(int number, const std::string& body);  // adds link and end
 std::string tapeTrailer();
 std::string tapeImage(const std::string& name, const std::string& lines);
 
-// In-process conversions: mode 0 or 1 (mode 5 or 6) as for convertFile, and 5 or 6
-// for the listing. Empty after a failure.
-std::string tokenise(int mode, const std::string& text, const std::string& name = "plq");
-std::string list(int mode, bool ascii, const std::string& image);
+// In-process conversions, empty after a failure.
+std::string tokenise(BasicMode mode, const std::string& text, const std::string& name = "plq");
+std::string list(BasicMode mode, bool ascii, const std::string& image);
 // The body bytes of a converted text: the image without header and trailer.
-std::string tokeniseBody(int mode, const std::string& text);
+std::string tokeniseBody(BasicMode mode, const std::string& text);
 

@@ -1,7 +1,7 @@
 // Text to tape image, compared byte for byte with the expected images.
 #include "tests/tokeniser/test_support.h"
 
-#include "tokeniser/tokeniser.h"
+#include "tokeniser/text_to_tokens.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 
 namespace {
 
-const int mode5 = 0;
-const int mode6 = 1;
+constexpr BasicMode mode5 = BasicMode::mode5;
+constexpr BasicMode mode6 = BasicMode::mode6;
 
 std::string line(int number, std::initializer_list<int> body)
 {
@@ -19,7 +19,7 @@ std::string line(int number, std::initializer_list<int> body)
 
 struct BodyCase {
     const char* name;
-    int mode;
+    BasicMode mode;
     std::string source;
     std::string expected;  // the lines, without header and trailer
 };
@@ -199,7 +199,7 @@ TEST(TokeniserConversion, ShiftJisFixture)
 
 struct FailureCase {
     const char* name;
-    int mode;
+    BasicMode mode;
     std::string source;
     std::string message;
     int lineNumber;
@@ -232,7 +232,7 @@ class FailureCaseTest : public testing::TestWithParam<FailureCase> {};
 TEST_P(FailureCaseTest, GivesTheMessageAndTheLineNumber)
 {
     const FailureCase& c = GetParam();
-    TokeniseResult result = tokeniseText(c.source, c.mode == mode6 ? 6 : 5, "plq");
+    TokeniseResult result = tokeniseText(c.source, c.mode, "plq");
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.message, c.message);
     EXPECT_EQ(result.lineNumber, c.lineNumber);
@@ -246,14 +246,14 @@ INSTANTIATE_TEST_SUITE_P(TokeniserFailures, FailureCaseTest, testing::ValuesIn(f
 TEST(TokeniserConversion, ConversionsAreIndependent)
 {
     const std::string text = "10 PRINT 1\n";
-    TokeniseResult first = tokeniseText(text, 6, "A");
+    TokeniseResult first = tokeniseText(text, mode6, "A");
     ASSERT_TRUE(first.ok);
-    EXPECT_FALSE(tokeniseText("20 A\n10 B\n", 6, "B").ok);
-    EXPECT_FALSE(tokeniseText("10 \x81\x39\n", 6, "C").ok);
-    TokeniseResult again = tokeniseText(text, 6, "A");
+    EXPECT_FALSE(tokeniseText("20 A\n10 B\n", mode6, "B").ok);
+    EXPECT_FALSE(tokeniseText("10 \x81\x39\n", mode6, "C").ok);
+    TokeniseResult again = tokeniseText(text, mode6, "A");
     EXPECT_TRUE(again.ok);
     EXPECT_EQ(hexDump(again.image), hexDump(first.image));
-    EXPECT_EQ(hexDump(tokeniseText(text, 5, "A").image), hexDump(tapeImage("A", tapeLine(10, bytes({0x95, ' ', '1'})))));
+    EXPECT_EQ(hexDump(tokeniseText(text, mode5, "A").image), hexDump(tapeImage("A", tapeLine(10, bytes({0x95, ' ', '1'})))));
 }
 
 } // namespace

@@ -12,9 +12,12 @@ namespace {
 
 const std::string asciiHeader = "Filename: plq   \r\n\r\n";
 
+constexpr BasicMode mode5 = BasicMode::mode5;
+constexpr BasicMode mode6 = BasicMode::mode6;
+
 struct ListingCase {
     const char* name;
-    int mode;
+    BasicMode mode;
     std::string lines;     // image lines, without header and trailer
     std::string expected;  // listing with -a, after the name line
 };
@@ -27,46 +30,46 @@ std::string line(int number, std::initializer_list<int> body)
 }
 
 const ListingCase listingCases[] = {
-    {"Mode5OneBlankAfterTheNumber", 5, line(10, {0x95, ' ', '"', 'a', '"'}), "10 PRINT \"a\"\r\n"},
-    {"Mode5AliasListsAsPrint", 5, line(10, {0x95, 'A'}), "10 PRINTA\r\n"},
-    {"Mode5UnusedTokensAreCharacters", 5, line(10, {0xFD, 'A'}), "10 \x82\xF1" "A\r\n"},
-    {"Mode5DataThenStatement", 5, line(10, {0x83, ' ', '"', 'a', ':', '"', ':', 0x95}),
+    {"Mode5OneBlankAfterTheNumber", mode5, line(10, {0x95, ' ', '"', 'a', '"'}), "10 PRINT \"a\"\r\n"},
+    {"Mode5AliasListsAsPrint", mode5, line(10, {0x95, 'A'}), "10 PRINTA\r\n"},
+    {"Mode5UnusedTokensAreCharacters", mode5, line(10, {0xFD, 'A'}), "10 \x82\xF1" "A\r\n"},
+    {"Mode5DataThenStatement", mode5, line(10, {0x83, ' ', '"', 'a', ':', '"', ':', 0x95}),
      "10 DATA \"a:\":PRINT\r\n"},
-    {"GraphicWithColonCarrierStaysInTheDataItem", 6, line(10, {0x84, 0x14, ':', 0x91, ':', 0x91}),
+    {"GraphicWithColonCarrierStaysInTheDataItem", mode6, line(10, {0x84, 0x14, ':', 0x91, ':', 0x91}),
      "10 DATA\x8E\x9E\x82\xA0:PRINT\r\n"},
-    {"Mode5RemIsRaw", 5, line(10, {0x8E, 0x95, ':'}), "10 REM\x82\xA8:\r\n"},
-    {"Mode5StringIsRaw", 5, line(10, {'"', 0x95, '"', 0x95}), "10 \"\x82\xA8\"PRINT\r\n"},
-    {"Mode5GraphicPairs", 5, line(10, {0x14, 0x31, 0x14, 0xD2, '"', 0x14, 0x4F, '"'}),
+    {"Mode5RemIsRaw", mode5, line(10, {0x8E, 0x95, ':'}), "10 REM\x82\xA8:\r\n"},
+    {"Mode5StringIsRaw", mode5, line(10, {'"', 0x95, '"', 0x95}), "10 \"\x82\xA8\"PRINT\r\n"},
+    {"Mode5GraphicPairs", mode5, line(10, {0x14, 0x31, 0x14, 0xD2, '"', 0x14, 0x4F, '"'}),
      "10 \x8C\x8E\x95\x53\"\x8F\xAC\"\r\n"},
     // The carrier of 万 is '?', stored as the PRINT alias.
-    {"Mode5GraphicWithPrintCarrier", 5, line(10, {0x14, 0x95, 'A'}), "10 \x96\x9C" "A\r\n"},
-    {"Mode5PrefixedKeywordListsTheRestOfItsText", 5, line(10, {0x14, 0xEC}), "10 \x91\xE5" "ID$\r\n"},
-    {"PrefixBeforeALowCodeIsDropped", 5, line(10, {0x14, ' ', 'A'}), "10  A\r\n"},
-    {"Mode6KeepsBlanksAfterTheNumber", 6, line(10, {' ', ' ', 0x91}), "10   PRINT\r\n"},
-    {"Mode6Numbers", 6,
+    {"Mode5GraphicWithPrintCarrier", mode5, line(10, {0x14, 0x95, 'A'}), "10 \x96\x9C" "A\r\n"},
+    {"Mode5PrefixedKeywordListsTheRestOfItsText", mode5, line(10, {0x14, 0xEC}), "10 \x91\xE5" "ID$\r\n"},
+    {"PrefixBeforeALowCodeIsDropped", mode5, line(10, {0x14, ' ', 'A'}), "10  A\r\n"},
+    {"Mode6KeepsBlanksAfterTheNumber", mode6, line(10, {' ', ' ', 0x91}), "10   PRINT\r\n"},
+    {"Mode6Numbers", mode6,
      line(10, {0x1D, 0, 0, 0, 0x20, 0x84, ',', 0x0C, 0xFF, 0, ',', 0x0B, 0x0F, 0, ',', 0x1B, ',', 0x11, ',',
                0x1A, ',', 0x0F, 200, ',', 0x1C, 0x39, 0x30, ',', 0x0D, 0xFF, 0xFF, ',', 0x0E, 0xF8, 0xFF}),
      "10 10,&HFF,&O17,10,0,9,200,12345,65535,65528\r\n"},
-    {"Mode6FloatZeroAndHalf", 6,
+    {"Mode6FloatZeroAndHalf", mode6,
      line(10, {0x1D, 0, 0, 0, 0, 0, ',', 0x1D, 0, 0, 0, 0, 0x80, ',', 0x1D, 0, 0, 0, 0x40, 0x80, ',', 0x1D,
                0x80, 0xCF, 0x0F, 0x49, 0x82, ',', 0x1D, 0, 0, 0, 0x7F, 0x98}),
      "10 0,0.5,0.75,3.14159,16711680\r\n"},
-    {"Mode6SmallFloatsUseExponents", 6, line(10, {0x1D, 0xCC, 0xCC, 0xCC, 0x4C, 0x6B}), "10 3.8146973E-07\r\n"},
-    {"Mode6ElseAndApostrophe", 6, line(10, {':', 0x9F, ' ', ':', 0x8F, 0xE9, 'x'}), "10 ELSE 'x\r\n"},
-    {"Mode6ColonRemIsListed", 6, line(10, {':', 0x8F, 'x'}), "10 :REMx\r\n"},
-    {"Mode6PlainColon", 6, line(10, {'A', ':', 'B'}), "10 A:B\r\n"},
-    {"Mode6FunctionTokens", 6, line(10, {0xFF, 0x81, 0xFF, 0xE4, 0xFF, 0xD0}), "10 LEFT$CMDDSKF\r\n"},
+    {"Mode6SmallFloatsUseExponents", mode6, line(10, {0x1D, 0xCC, 0xCC, 0xCC, 0x4C, 0x6B}), "10 3.8146973E-07\r\n"},
+    {"Mode6ElseAndApostrophe", mode6, line(10, {':', 0x9F, ' ', ':', 0x8F, 0xE9, 'x'}), "10 ELSE 'x\r\n"},
+    {"Mode6ColonRemIsListed", mode6, line(10, {':', 0x8F, 'x'}), "10 :REMx\r\n"},
+    {"Mode6PlainColon", mode6, line(10, {'A', ':', 'B'}), "10 A:B\r\n"},
+    {"Mode6FunctionTokens", mode6, line(10, {0xFF, 0x81, 0xFF, 0xE4, 0xFF, 0xD0}), "10 LEFT$CMDDSKF\r\n"},
     // 0xFF has no character of its own: the geta mark stands for it.
-    {"Mode6FunctionPageWithoutText", 6, line(10, {0xFF, 0x41, 0xFF, 0xB0}), "10 \x81\xAC" "A\x81\xAC\x81\x5B\r\n"},
-    {"Mode6FunctionPageBeforeTheLineEnd", 6, line(10, {0xFF}) + line(20, {'B'}), "10 \x81\xAC\r\n20 B\r\n"},
-    {"Mode6FunctionPageBeforeAString", 6, line(10, {0xFF, '"', 0x91, '"'}), "10 \x81\xAC\"\x82\xA0\"\r\n"},
-    {"Mode6GraphicOutsideAStringIsANumber", 6, line(10, {0x14, 0x12, '"', 0x14, 0x31, '"'}),
+    {"Mode6FunctionPageWithoutText", mode6, line(10, {0xFF, 0x41, 0xFF, 0xB0}), "10 \x81\xAC" "A\x81\xAC\x81\x5B\r\n"},
+    {"Mode6FunctionPageBeforeTheLineEnd", mode6, line(10, {0xFF}) + line(20, {'B'}), "10 \x81\xAC\r\n20 B\r\n"},
+    {"Mode6FunctionPageBeforeAString", mode6, line(10, {0xFF, '"', 0x91, '"'}), "10 \x81\xAC\"\x82\xA0\"\r\n"},
+    {"Mode6GraphicOutsideAStringIsANumber", mode6, line(10, {0x14, 0x12, '"', 0x14, 0x31, '"'}),
      "10 31\"\x8C\x8E\"\r\n"},
-    {"Mode6DataRemAndStrings", 6, line(10, {0x84, '1', ':', 0x91, '"', 0x91, '"', ':', 0x8F, 0x91}),
+    {"Mode6DataRemAndStrings", mode6, line(10, {0x84, '1', ':', 0x91, '"', 0x91, '"', ':', 0x8F, 0x91}),
      "10 DATA1:PRINT\"\x82\xA0\":REM\x82\xA0\r\n"},
-    {"Mode6LineEndInsideTheBody", 6, line(10, {'A', '\n', 'B'}), "10 A\r\nB\r\n"},
-    {"Mode6Token80IsACharacter", 6, line(10, {0x80}), "10 \x81\xA3\r\n"},
-    {"Mode6GotoAlias", 6, line(10, {0x89, ' ', 0x0E, 100, 0}), "10 GOTO 100\r\n"},
+    {"Mode6LineEndInsideTheBody", mode6, line(10, {'A', '\n', 'B'}), "10 A\r\nB\r\n"},
+    {"Mode6Token80IsACharacter", mode6, line(10, {0x80}), "10 \x81\xA3\r\n"},
+    {"Mode6GotoAlias", mode6, line(10, {0x89, ' ', 0x0E, 100, 0}), "10 GOTO 100\r\n"},
 };
 
 class ListingCaseTest : public testing::TestWithParam<ListingCase> {};
@@ -83,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(TokeniserBodies, ListingCaseTest, testing::ValuesIn(lis
 
 TEST(TokeniserListing, WithoutTheAsciiSwitchEverythingIsFullWidth)
 {
-    std::string listing = list(5, false, tapeImage("a", tapeLine(10, bytes({0x95, 0x60}))));
+    std::string listing = list(mode5, false, tapeImage("a", tapeLine(10, bytes({0x95, 0x60}))));
     std::string expected =
         "\x82\x65\x82\x89\x82\x8C\x82\x85\x82\x8E\x82\x81\x82\x8D\x82\x85\x81\x46\x81\x40"  // Filename:
         "\x82\x81\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\r\n\r\n"                          // a and blanks
@@ -94,7 +97,7 @@ TEST(TokeniserListing, WithoutTheAsciiSwitchEverythingIsFullWidth)
 
 TEST(TokeniserListing, WithTheAsciiSwitchPrintableAsciiIsSingleBytes)
 {
-    std::string listing = list(5, true, tapeImage("a", tapeLine(10, bytes({0x95, 0x60, 0x7F}))));
+    std::string listing = list(mode5, true, tapeImage("a", tapeLine(10, bytes({0x95, 0x60, 0x7F}))));
     EXPECT_EQ(listing, "Filename: a     \r\n\r\n10 PRINT`\x81\x40\r\n");
 }
 
@@ -102,19 +105,19 @@ TEST(TokeniserListing, HeaderIsTheFirstRunOfTenMarks)
 {
     std::string image = std::string(9, '\xD3') + "x" + std::string(10, '\xD3') + std::string("NAME\0\0", 6) + tapeLine(5, "A")
                         + tapeTrailer();
-    EXPECT_EQ(list(5, true, "junk" + image), "Filename: NAME  \r\n\r\n5 A\r\n");
+    EXPECT_EQ(list(mode5, true, "junk" + image), "Filename: NAME  \r\n\r\n5 A\r\n");
 }
 
 TEST(TokeniserListing, AnEleventhMarkIsTheFirstNameByte)
 {
     std::string image = std::string(11, '\xD3') + "ABCDE" + tapeTrailer();
-    EXPECT_EQ(hexDump(list(5, true, image)), hexDump("Filename: \x83\x82" "ABCDE\r\n\r\n"));
+    EXPECT_EQ(hexDump(list(mode5, true, image)), hexDump("Filename: \x83\x82" "ABCDE\r\n\r\n"));
 }
 
 TEST(TokeniserListing, StopsAtTheZeroLinkAndIgnoresTheRest)
 {
     std::string image = tapeHeader("p") + tapeLine(1, "A") + std::string(2, '\0') + "garbage";
-    EXPECT_EQ(list(6, true, image), "Filename: p     \r\n\r\n1 A\r\n");
+    EXPECT_EQ(list(mode6, true, image), "Filename: p     \r\n\r\n1 A\r\n");
 }
 
 // Codes without a Shift_JIS character are listed as the geta mark, so that a
@@ -136,7 +139,7 @@ TEST(TokeniserListing, CodesWithoutACharacterListAsTheGetaMark)
         {bytes({0x14, 0x31}), true, "\x8C\x8E"},
     };
     for (const GetaCase& c : cases) {
-        std::string listing = list(5, c.ascii, tapeImage("a", tapeLine(10, "\"" + c.body + "\"")));
+        std::string listing = list(mode5, c.ascii, tapeImage("a", tapeLine(10, "\"" + c.body + "\"")));
         std::string::size_type open = listing.find(c.ascii ? "10 \"" : "\x82\x50\x82\x4F\x81\x40\x81\x68");
         ASSERT_NE(open, std::string::npos) << hexDump(listing);
         std::string body = listing.substr(open + (c.ascii ? 4 : 8));
@@ -164,12 +167,12 @@ TEST(TokeniserListing, NoListingHoldsANulByte)
         for (int k = 0; k < 6; ++k)
             name.push_back(static_cast<char>(byte(rng)));
         std::string image = tapeImage(name, lines);
-        for (int mode : {5, 6}) {
+        for (BasicMode mode : {mode5, mode6}) {
             for (bool ascii : {false, true}) {
                 // A mode 6 number token may swallow the end of the image.
                 ListingResult result = listImage(image, mode, ascii);
                 listed += result.ok;
-                ASSERT_EQ(result.listing.find('\0'), std::string::npos) << mode << ascii << hexDump(image);
+                ASSERT_EQ(result.listing.find('\0'), std::string::npos) << (mode == mode6 ? 6 : 5) << ascii << hexDump(image);
             }
         }
     }
@@ -180,16 +183,16 @@ TEST(TokeniserListing, AnImageThatEndsTooSoonFails)
 {
     struct CutCase {
         std::string image;
-        int mode;
+        BasicMode mode;
         int lineNumber;
     } cases[] = {
-        {"", 5, 0},
-        {std::string(10, '\xD3') + "ab", 5, 0},
-        {tapeHeader("nm") + tapeLine(10, "A") + bytes({0xFF, 0xFF, 20, 0, 'B'}), 6, 20},
-        {tapeHeader("nm") + tapeLine(10, "A") + bytes({0xFF, 0xFF, 20}), 5, 10},
-        {tapeHeader("nm") + bytes({0xFF, 0xFF, 30, 0, 0x1D, 0, 0}), 6, 30},
-        {tapeHeader("nm") + bytes({0xFF, 0xFF, 30, 0, 0xFF}), 6, 30},
-        {tapeHeader("nm") + tapeLine(10, "A") + std::string(1, '\0'), 5, 10},
+        {"", mode5, 0},
+        {std::string(10, '\xD3') + "ab", mode5, 0},
+        {tapeHeader("nm") + tapeLine(10, "A") + bytes({0xFF, 0xFF, 20, 0, 'B'}), mode6, 20},
+        {tapeHeader("nm") + tapeLine(10, "A") + bytes({0xFF, 0xFF, 20}), mode5, 10},
+        {tapeHeader("nm") + bytes({0xFF, 0xFF, 30, 0, 0x1D, 0, 0}), mode6, 30},
+        {tapeHeader("nm") + bytes({0xFF, 0xFF, 30, 0, 0xFF}), mode6, 30},
+        {tapeHeader("nm") + tapeLine(10, "A") + std::string(1, '\0'), mode5, 10},
     };
     for (const CutCase& c : cases) {
         for (bool ascii : {false, true}) {

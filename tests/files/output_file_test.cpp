@@ -1,6 +1,6 @@
 // The output file over every kind of target: what is refused, what an output
 // that is never committed leaves (nothing changed), and where the content goes.
-#include "console/output_file.h"
+#include "files/output_file.h"
 
 #include <gtest/gtest.h>
 

@@ -3,15 +3,11 @@
 // only once every byte is written, so that a failed run leaves an earlier file
 // as it was and no partial file behind.
 #pragma once
-#include <cstdio>
-#include <memory>
+#include "files/file_handle.h"
+
 #include <optional>
 #include <string>
 #include <sys/types.h>
-
-using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-FileHandle openFile(const std::string& name, const char* mode);
 
 enum class OutputWay {
     // Through a temporary file renamed over the target. An earlier file is

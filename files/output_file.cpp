@@ -1,4 +1,4 @@
-#include "console/output_file.h"
+#include "files/output_file.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -177,11 +177,6 @@ std::optional<OutputFile> prepareExistingFile(OutputFile output, const struct st
 }
 
 } // namespace
-
-FileHandle openFile(const std::string& name, const char* mode)
-{
-    return FileHandle(std::fopen(name.c_str(), mode), &std::fclose);
-}
 
 std::string followLinks(const std::string& name)
 {
