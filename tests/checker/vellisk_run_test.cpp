@@ -349,9 +349,14 @@ TEST(VelliskRun, TapeImageOfAPipeOrAFifoIsThatOfTheTextChecked)
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const fs::path ours = scratch.dir / "vellisk.cas";
     const fs::path theirs = scratch.dir / "pelquane.cas";
-    // $0 Vellisk, $1 the text, $2 the image, $3 the FIFO, then Vellisk's options.
-    const std::string throughPipe = "f=$1 o=$2; shift 3; cat \"$f\" | \"$0\" -u -o \"$o\" \"$@\" /dev/stdin";
-    const std::string throughFifo = "f=$1 o=$2 q=$3; shift 3; cat \"$f\" > \"$q\" & exec \"$0\" -u -o \"$o\" \"$@\" \"$q\"";
+    // $0 Vellisk, $1 the text, $2 the image, $3 the FIFO, then Vellisk's options. The runner's
+    // alarm reaches only the shell, so each process here has its own shorter bound: a writer
+    // whose FIFO is never read to its end then fails the case instead of staying for ever.
+    const std::string throughPipe = R"(f=$1 o=$2; shift 3; cat "$f" | timeout 10 "$0" -u -o "$o" "$@" /dev/stdin)";
+    const std::string throughFifo =
+        R"(f=$1 o=$2 q=$3; shift 3; timeout 10 sh -c 'cat "$1" > "$2"' sh "$f" "$q" & w=$!;)"
+        R"( timeout 10 "$0" -u -o "$o" "$@" "$q"; s=$?;)"
+        R"( wait $w || { echo "the FIFO was not read to its end" >&2; exit 99; }; exit $s)";
     struct Case {
         const char* way;
         std::vector<std::string> options;

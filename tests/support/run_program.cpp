@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,19 +15,29 @@
 
 namespace {
 
+// errno is read before any string is built, since building one may change it.
+std::runtime_error failure(const char* what, const std::string& program = "")
+{
+    const int error = errno;
+    return std::runtime_error(what + program + ": " + std::strerror(error));
+}
+
 std::string readWhole(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The three standard streams of one run, as files in a folder of their own.
+// The three standard streams of one run, as files in a folder of their own. A folder that
+// cannot be made fails the run: any other folder may hold files that are not ours.
 struct StreamFiles {
     std::string dir;
     StreamFiles()
     {
         char pattern[] = "/tmp/run_program_XXXXXX";
-        dir = mkdtemp(pattern) ? pattern : "/tmp";
+        if (!mkdtemp(pattern))
+            throw failure("cannot make a folder for the streams of a run");
+        dir = pattern;
     }
     ~StreamFiles()
     {
@@ -34,6 +45,8 @@ struct StreamFiles {
             std::remove(path(name).c_str());
         rmdir(dir.c_str());
     }
+    StreamFiles(const StreamFiles&) = delete;
+    StreamFiles& operator=(const StreamFiles&) = delete;
     std::string path(const char* name) const { return dir + "/" + name; }
 };
 
@@ -63,10 +76,14 @@ RunResult runWith(int input, const std::string& program, const std::vector<std::
                   const StreamFiles& streams, const std::string& dir)
 {
     pid_t pid = fork();
+    if (pid < 0)
+        throw failure("cannot start a process for ", program);
     if (pid == 0)
         runChild(program, args, streams, dir, input);
     int status = 0;
-    waitpid(pid, &status, 0);
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            throw failure("cannot wait for ", program);
     RunResult result;
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.out = readWhole(streams.path("out"));

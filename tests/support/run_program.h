@@ -10,7 +10,8 @@ struct RunResult {
 };
 
 // Runs program with args, standard input fed from `input`, in folder `dir` (empty: the
-// current one). A run that hangs is killed after 20 seconds and shows as status -1.
+// current one). A run that hangs is killed after 20 seconds and shows as status -1. A run
+// that cannot be set up or waited for throws std::runtime_error, which fails the test.
 RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::string& input = "", const std::string& dir = "");
 

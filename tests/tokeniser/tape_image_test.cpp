@@ -29,7 +29,7 @@ const FloatCase floatCases[] = {
     {0.75, {0x00, 0x00, 0x00, 0x40, 0x80}},
 };
 
-TEST(TokeniserFloat5, EncodesTheDocumentedExamples)
+TEST(TokeniserFloat5, EncodesKnownValuesByteForByte)
 {
     for (const FloatCase& c : floatCases)
         EXPECT_EQ(encodeFloat5(c.value), c.encoded) << c.value;
