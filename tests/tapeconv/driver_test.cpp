@@ -272,8 +272,9 @@ TEST(TambrelFileNames, InputThatFailsToReadChangesNoFile)
         ASSERT_GE(run.out.size(), c.endOfOut.size());
         EXPECT_EQ(run.out.substr(run.out.size() - c.endOfOut.size()), c.endOfOut);
         EXPECT_EQ(dir.read("tape.quelt"), "earlier container");
-        if (!replay)
+        if (!replay) {
             EXPECT_EQ(dir.read("queltparams.txt"), "earlier answers");
+        }
     }
 }
 
