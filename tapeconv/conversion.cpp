@@ -156,6 +156,8 @@ std::string convertTape(std::string_view tape, TapeInfo& tapeInfo, Dialogue& dia
     runMenuLoop(run);
     writeTrailer(run.tapeInfo, run.container, run.dialogue);
     tapeInfo = std::move(run.tapeInfo);
+    // A byte the menu read ahead stays with the caller's dialogue.
+    dialogue.pending = run.dialogue.pending;
     return std::move(run.container);
 }
 

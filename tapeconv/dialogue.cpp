@@ -21,6 +21,36 @@ void echoAndStore(Dialogue& dialogue, int c)
         dialogue.record(text);
 }
 
+// The byte read ahead, if there is one, before the stream.
+int takeChar(Dialogue& dialogue)
+{
+    if (!dialogue.pending)
+        return dialogue.readChar();
+    int c = *dialogue.pending;
+    if (c != EOF)
+        dialogue.pending.reset();
+    return c;
+}
+
+// After a CR, an LF completes the line end; anything else is the next answer's.
+void takeLineFeedAfterCr(Dialogue& dialogue)
+{
+    int c = takeChar(dialogue);
+    if (c == '\n')
+        echoAndStore(dialogue, c);
+    else
+        dialogue.pending = c;
+}
+
+// Takes the CR of a CR LF off the text read before the LF.
+bool dropCrBeforeLineFeed(std::string& text)
+{
+    if (text.empty() || text.back() != '\r')
+        return false;
+    text.pop_back();
+    return true;
+}
+
 } // namespace
 
 Dialogue memoryDialogue(MemoryDialogue& memory, bool echoAnswers, bool utf8)
@@ -63,7 +93,7 @@ std::string consoleText(const Dialogue& dialogue, const char* format, ...)
 
 int readAnswerChar(Dialogue& dialogue)
 {
-    int c = dialogue.readChar();
+    int c = takeChar(dialogue);
     if (c != EOF)
         echoAndStore(dialogue, c);
     return c;
@@ -72,21 +102,25 @@ int readAnswerChar(Dialogue& dialogue)
 std::optional<std::string> readLine(Dialogue& dialogue)
 {
     std::string text;
-    int c = dialogue.readChar();
+    int c = takeChar(dialogue);
     if (c == EOF)
         return std::nullopt;
     std::string echoed;
-    for (; c != EOF; c = dialogue.readChar()) {
+    bool crLf = false;
+    for (; c != EOF; c = takeChar(dialogue)) {
         echoed += static_cast<char>(c);
+        if (c == '\n')
+            crLf = dropCrBeforeLineFeed(text);
         if (c == '\n' || c == '\0')
             break;
         text += static_cast<char>(c);
     }
     if (dialogue.echoAnswers)
         dialogue.show(echoed);
-    // A stored line always ends in a line end, so a replay ends it in the same place.
+    // A stored line always ends in a line end, so a replay ends it in the same place;
+    // a CR LF is kept, so the settings file holds what was read.
     if (dialogue.record)
-        dialogue.record(text + '\n');
+        dialogue.record(text + (crLf ? "\r\n" : "\n"));
     return text;
 }
 
@@ -95,6 +129,7 @@ std::optional<int> readSingleAnswer(Dialogue& dialogue)
     int c = readAnswerChar(dialogue);
     if (c == EOF)
         return std::nullopt;
-    readAnswerChar(dialogue);
+    if (readAnswerChar(dialogue) == '\r')
+        takeLineFeedAfterCr(dialogue);
     return c;
 }

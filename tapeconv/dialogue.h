@@ -12,7 +12,8 @@
 constexpr const char* settingsFileName = "queltparams.txt";
 
 struct Dialogue {
-    // The next answer byte, or EOF when the answers have run out.
+    // The next answer byte, or EOF when the answers have run out. Read it through
+    // readAnswerChar and the others below, which take a byte read ahead first.
     std::function<int()> readChar;
     // Console bytes, in the order they are printed.
     std::function<void(const std::string&)> show;
@@ -22,6 +23,9 @@ struct Dialogue {
     bool echoAnswers = false;
     // Console text in UTF-8 instead of Shift_JIS.
     bool utf8 = false;
+    // A byte read to see whether a CR ended a line, which belongs to the next answer
+    // and is not yet shown or stored. A held EOF stays, so the answers are not read past it.
+    std::optional<int> pending;
 };
 
 // Answers held in memory, and what a dialogue over them printed and stored.
@@ -45,11 +49,12 @@ std::string consoleText(const Dialogue& dialogue, const char* format, ...) __att
 // The next character, or EOF when the answers have run out.
 int readAnswerChar(Dialogue& dialogue);
 
-// One line answer without its line end (a line also ends at 0x00), read whole
-// however long. Empty for an empty line; nothing when the answers ran out
-// before its first character.
+// One line answer without its line end, LF or CR LF (a line also ends at 0x00),
+// read whole however long. Empty for an empty line; nothing when the answers ran
+// out before its first character.
 std::optional<std::string> readLine(Dialogue& dialogue);
 
 // A single-character answer: the character and the one after it (normally the
-// line end), which is discarded. Nothing when the answers have run out.
+// line end), which is discarded, with the LF of a CR LF. Nothing when the answers
+// have run out.
 std::optional<int> readSingleAnswer(Dialogue& dialogue);
