@@ -2,7 +2,7 @@
 
 #include <cerrno>
 #include <iconv.h>
-#include <stdexcept>
+#include <new>
 
 namespace {
 
@@ -13,10 +13,12 @@ const char* const wideName = "WCHAR_T";
 
 class Converter {
 public:
+    // The C library loads the module of a conversion when it opens it, and the modules
+    // of these few come with it: opening one fails only when that load finds no memory.
     Converter(const char* to, const char* from) : handle_(iconv_open(to, from))
     {
         if (handle_ == reinterpret_cast<iconv_t>(-1))
-            throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
+            throw std::bad_alloc();
     }
     ~Converter() { iconv_close(handle_); }
     Converter(const Converter&) = delete;

@@ -4,6 +4,7 @@
 #include <string>
 
 // One-time set-up of the conversion tables; every conversion works without it too.
+// Each throws std::bad_alloc when the memory for a conversion runs out.
 void babelInitialise();
 
 // Bytes that cannot be decoded become U+FFFD and the conversion goes on.

@@ -1,9 +1,11 @@
 // Pelquane: tokenises a BASIC text file into a tape image.
 //   Pelquane [-5|-6] infile outfile basfile
+#include "programs/out_of_memory.h"
 #include "programs/tape_files.h"
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -14,9 +16,7 @@ int printUsage()
     return 1;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int run(int argc, char** argv)
 {
     BasicMode mode = BasicMode::mode5;
     if (argc == 5) {
@@ -28,4 +28,22 @@ int main(int argc, char** argv)
         return printUsage();
     }
     return convertFile(mode, argv[argc - 3], argv[argc - 2], argv[argc - 1]);
+}
+
+// Reading and tokenising report the memory running out themselves; this is their message for
+// an allocation anywhere else.
+constexpr char outOfMemoryMessage[] = "Memory allocation error! 0\n";
+
+} // namespace
+
+// 0 once the whole output is in place, 1 for any failure.
+int main(int argc, char** argv)
+{
+    endWithStatusOneWhenMemoryRunsOut(outOfMemoryMessage);
+    try {
+        return run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs(outOfMemoryMessage, stderr);
+        return 1;
+    }
 }

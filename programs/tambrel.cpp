@@ -5,6 +5,7 @@
 #include "files/input_file.h"
 #include "files/output_file.h"
 #include "files/standard_output.h"
+#include "programs/out_of_memory.h"
 #include "tapeconv/conversion.h"
 
 #include <boost/program_options.hpp>
@@ -250,6 +251,8 @@ int runTambrel(int argc, char** argv)
 // refused command line.
 int main(int argc, char** argv)
 {
+    // A failed allocation prints nothing.
+    endWithStatusOneWhenMemoryRunsOut(nullptr);
     int status = 1;
     try {
         status = runTambrel(argc, argv);

@@ -8,12 +8,15 @@
 #include "files/file_identity.h"
 #include "files/input_file.h"
 #include "files/standard_output.h"
+#include "programs/out_of_memory.h"
 #include "programs/tape_files.h"
 #include "run_state/parser_status.h"
 
 #include <boost/program_options.hpp>
 
+#include <cstdio>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -180,6 +183,13 @@ int checkFile(const po::variables_map& map, ParserStatus& status)
     return success ? 0 : -1;
 }
 
+// Held in both encodings, since converting it could take the memory that ran out.
+constexpr char outOfMemoryUtf8[] = "メモリが不足しています。\n";
+constexpr char outOfMemorySjis[] =
+    "\x83\x81\x83\x82\x83\x8A\x82\xAA\x95\x73\x91\xAB\x82\xB5\x82\xC4\x82\xA2\x82\xDC\x82\xB7\x81\x42\n";
+
+const char* outOfMemoryMessage() { return utf8Output ? outOfMemoryUtf8 : outOfMemorySjis; }
+
 int runVellisk(int argc, char** argv)
 {
     babelInitialise();
@@ -190,6 +200,7 @@ int runVellisk(int argc, char** argv)
 
     if (map.count("utf8"))
         utf8Output = true;
+    endWithStatusOneWhenMemoryRunsOut(outOfMemoryMessage());
     if (map.count("version")) {
         printVersion();
         return 0;
@@ -209,10 +220,16 @@ int runVellisk(int argc, char** argv)
 } // namespace
 
 // 0 clean (or usage and version), -1 (255) errors or a bad command line, 1 when the tape
-// image or the report cannot be written.
+// image or the report cannot be written, or the memory runs out.
 int main(int argc, char** argv)
 {
-    const int status = runVellisk(argc, argv);
+    endWithStatusOneWhenMemoryRunsOut(outOfMemoryMessage());
+    int status = 1;
+    try {
+        status = runVellisk(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs(outOfMemoryMessage(), stderr);
+    }
     // A report that could not be written must not pass for a clean check.
     return standardOutputFailed() ? 1 : status;
 }

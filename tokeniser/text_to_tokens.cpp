@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -584,12 +585,9 @@ TokeniseResult conversionFailure(const ConversionState& state, const char* messa
     return result;
 }
 
-} // namespace
-
-TokeniseResult tokeniseText(const std::string& text, BasicMode mode, const std::string& programName)
+TokeniseResult tokeniseLines(ConversionState& state, BasicMode mode, const std::string& programName)
 {
     const bool mode6 = mode == BasicMode::mode6;
-    ConversionState state {text};
     writeTapeHeader(state, programName);
     for (;;) {
         SourceLine read = readSourceLine(state);
@@ -612,4 +610,19 @@ TokeniseResult tokeniseText(const std::string& text, BasicMode mode, const std::
     result.ok = true;
     result.image = std::move(state.image);
     return result;
+}
+
+} // namespace
+
+TokeniseResult tokeniseText(const std::string& text, BasicMode mode, const std::string& programName)
+{
+    ConversionState state {text};
+    try {
+        return tokeniseLines(state, mode, programName);
+    } catch (const std::bad_alloc&) {
+        // The image, kept whole in memory, grows with the text.
+        state.image = std::string();
+        state.line = std::string();
+        return conversionFailure(state, "Memory allocation error!");
+    }
 }

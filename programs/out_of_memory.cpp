@@ -1,0 +1,39 @@
+#include "programs/out_of_memory.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <exception>
+#include <new>
+#include <typeinfo>
+#include <unistd.h>
+
+namespace {
+
+const char* outOfMemoryMessage = nullptr;
+
+// No exception at all: the runtime could not allocate the one it was to throw.
+bool memoryRanOut()
+{
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    return type == nullptr || *type == typeid(std::bad_alloc) || *type == typeid(std::bad_array_new_length);
+}
+
+// Nothing here allocates.
+[[noreturn]] void endOnTerminate()
+{
+    if (!memoryRanOut())
+        std::abort();
+    std::fflush(stdout);
+    if (outOfMemoryMessage)
+        std::fputs(outOfMemoryMessage, stderr);
+    _exit(1);
+}
+
+} // namespace
+
+void endWithStatusOneWhenMemoryRunsOut(const char* message)
+{
+    outOfMemoryMessage = message;
+    std::set_terminate(endOnTerminate);
+}
