@@ -3,6 +3,7 @@
 #include "console/babel.h"
 
 #include "tests/support/run_program.h"
+#include "tests/support/scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -20,34 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// A scratch folder per test, removed afterwards.
-struct Scratch {
-    fs::path dir;
-    Scratch()
-    {
-        std::string pattern = (fs::temp_directory_path() / "vellisk-test-XXXXXX").string();
-        dir = mkdtemp(pattern.data());
-    }
-    ~Scratch() { fs::remove_all(dir); }
-    fs::path file(const std::string& name, const std::string& bytes) const
-    {
-        writeFile(dir / name, bytes);
-        return dir / name;
-    }
-};
-
 
 RunResult vellisk(const std::vector<std::string>& args, const fs::path& cwd = {})
 {

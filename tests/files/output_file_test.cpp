@@ -12,6 +12,7 @@
 #include <grp.h>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -69,7 +70,9 @@ struct Folder {
     Folder()
     {
         std::string pattern = (fs::temp_directory_path() / "output-file-XXXXXX").string();
-        root = mkdtemp(pattern.data());
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a scratch folder");
+        root = pattern;
         give(root);
     }
     ~Folder()

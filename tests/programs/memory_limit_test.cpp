@@ -5,43 +5,17 @@
 #include "console/console.h"
 
 #include "tests/support/run_program.h"
+#include "tests/support/scratch.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-struct Scratch {
-    fs::path dir;
-    Scratch()
-    {
-        std::string pattern = (fs::temp_directory_path() / "memory-limit-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a scratch folder");
-        dir = pattern;
-    }
-    ~Scratch() { fs::remove_all(dir); }
-};
 
 // About 2 MB of program text, whose check takes some tens of megabytes.
 std::string largeProgram()
@@ -100,7 +74,7 @@ TEST(MemoryLimit, NoProgramEndsByASignalAndAFailedRunKeepsTheEarlierOutput)
     GTEST_SKIP() << "under the sanitizers a program cannot start with ulimit -v";
 #endif
     Scratch scratch;
-    writeFile(scratch.dir / "big.bas", largeProgram());
+    scratch.file("big.bas", largeProgram());
     ASSERT_EQ(runProgram(PELQUANE_PATH, {"big.bas", "big.cas", "BIG"}, "", scratch.dir.string()).status, 0);
     const std::string sjisMessage = toConsole("メモリが不足しています。\n");
     const std::string utf8Message = "メモリが不足しています。\n";

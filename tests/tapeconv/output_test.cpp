@@ -111,9 +111,10 @@ TEST(TambrelOutputFile, ContainerIntoAPipeOrADeviceHasTrueOffsets)
         TempDir dir;
         dir.write("t.raw", tape);
         ASSERT_EQ(mkfifo(dir.path("t.quelt").c_str(), 0644), 0);
-        RunResult run = runProgram("/bin/sh", {"-c", "cat t.quelt >got & \"$0\" \"$@\"; s=$?; wait; exit $s", TAMBREL_PATH,
-                                               "-u", "t.raw"},
-                                   answers, dir.root());
+        // The reader is bounded, also in its open, should Tambrel never open the FIFO.
+        const std::string script =
+            "timeout 10 sh -c 'cat t.quelt >got' & timeout 10 \"$0\" \"$@\"; s=$?; wait; exit $s";
+        RunResult run = runProgram("/bin/sh", {"-c", script, TAMBREL_PATH, "-u", "t.raw"}, answers, dir.root());
         EXPECT_EQ(run.status, 0);
         Container container = readContainer(dir.read("got"));
         ASSERT_TRUE(container.wellFormed);
