@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <new>
 
 namespace {
 
@@ -37,18 +36,12 @@ int run(int argc, char** argv)
 
 // Reading and listing report the memory running out themselves; this is their message for
 // an allocation anywhere else.
-constexpr char outOfMemoryMessage[] = "Memory allocation error! 0\n";
+const char* outOfMemoryMessage() { return "Memory allocation error! 0\n"; }
 
 } // namespace
 
 // 0 once the whole output is in place, 1 for any failure.
 int main(int argc, char** argv)
 {
-    endWithStatusOneWhenMemoryRunsOut(outOfMemoryMessage);
-    try {
-        return run(argc, argv);
-    } catch (const std::bad_alloc&) {
-        std::fputs(outOfMemoryMessage, stderr);
-        return 1;
-    }
+    return runEndingWithStatusOneWhenMemoryRunsOut(run, argc, argv, outOfMemoryMessage);
 }

@@ -10,7 +10,13 @@
 
 namespace {
 
-const char* outOfMemoryMessage = nullptr;
+OutOfMemoryMessage outOfMemoryMessage = nullptr;
+
+void sayOutOfMemory()
+{
+    if (const char* text = outOfMemoryMessage ? outOfMemoryMessage() : nullptr)
+        std::fputs(text, stderr);
+}
 
 // No exception at all: the runtime could not allocate the one it was to throw.
 bool memoryRanOut()
@@ -25,15 +31,20 @@ bool memoryRanOut()
     if (!memoryRanOut())
         std::abort();
     std::fflush(stdout);
-    if (outOfMemoryMessage)
-        std::fputs(outOfMemoryMessage, stderr);
+    sayOutOfMemory();
     _exit(1);
 }
 
 } // namespace
 
-void endWithStatusOneWhenMemoryRunsOut(const char* message)
+int runEndingWithStatusOneWhenMemoryRunsOut(Program program, int argc, char** argv, OutOfMemoryMessage message)
 {
     outOfMemoryMessage = message;
     std::set_terminate(endOnTerminate);
+    try {
+        return program(argc, argv);
+    } catch (const std::bad_alloc&) {
+        sayOutOfMemory();
+        return 1;
+    }
 }

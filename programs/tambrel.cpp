@@ -245,14 +245,8 @@ int runTambrel(int argc, char** argv)
     }
 }
 
-} // namespace
-
-// 0 for a written container (and the usage and version), 1 for a failed run, -1 (255) for a
-// refused command line.
-int main(int argc, char** argv)
+int runAndCheckOutput(int argc, char** argv)
 {
-    // A failed allocation prints nothing.
-    endWithStatusOneWhenMemoryRunsOut(nullptr);
     int status = 1;
     try {
         status = runTambrel(argc, argv);
@@ -266,4 +260,16 @@ int main(int argc, char** argv)
             status = 1;
     }
     return status;
+}
+
+// A failed allocation prints nothing.
+const char* outOfMemoryMessage() { return nullptr; }
+
+} // namespace
+
+// 0 for a written container (and the usage and version), 1 for a failed run, -1 (255) for a
+// refused command line.
+int main(int argc, char** argv)
+{
+    return runEndingWithStatusOneWhenMemoryRunsOut(runAndCheckOutput, argc, argv, outOfMemoryMessage);
 }

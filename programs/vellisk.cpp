@@ -14,9 +14,7 @@
 
 #include <boost/program_options.hpp>
 
-#include <cstdio>
 #include <iostream>
-#include <new>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -200,7 +198,6 @@ int runVellisk(int argc, char** argv)
 
     if (map.count("utf8"))
         utf8Output = true;
-    endWithStatusOneWhenMemoryRunsOut(outOfMemoryMessage());
     if (map.count("version")) {
         printVersion();
         return 0;
@@ -217,19 +214,18 @@ int runVellisk(int argc, char** argv)
     return checkFile(map, status);
 }
 
+// A report that could not be written must not pass for a clean check.
+int checkAndReport(int argc, char** argv)
+{
+    const int status = runVellisk(argc, argv);
+    return standardOutputFailed() ? 1 : status;
+}
+
 } // namespace
 
 // 0 clean (or usage and version), -1 (255) errors or a bad command line, 1 when the tape
 // image or the report cannot be written, or the memory runs out.
 int main(int argc, char** argv)
 {
-    endWithStatusOneWhenMemoryRunsOut(outOfMemoryMessage());
-    int status = 1;
-    try {
-        status = runVellisk(argc, argv);
-    } catch (const std::bad_alloc&) {
-        std::fputs(outOfMemoryMessage(), stderr);
-    }
-    // A report that could not be written must not pass for a clean check.
-    return standardOutputFailed() ? 1 : status;
+    return runEndingWithStatusOneWhenMemoryRunsOut(checkAndReport, argc, argv, outOfMemoryMessage);
 }
