@@ -45,6 +45,8 @@ void parseCommandLine(CommandLine& commandLine, int argc, char** argv)
         po::store(po::command_line_parser(argc, argv).options(all).positional(positional).run(),
                   commandLine.options);
         po::notify(commandLine.options);
+    } catch (const std::bad_alloc&) {
+        throw;  // no mistyped option
     } catch (...) {
         commandLine.parsed = false;
     }

@@ -60,6 +60,8 @@ void parseCommandLine(CommandLine& line, int argc, char** argv)
     try {
         po::store(po::command_line_parser(argc, argv).options(all).positional(positional).run(), line.map);
         po::notify(line.map);
+    } catch (const std::bad_alloc&) {
+        throw;  // no mistyped option
     } catch (const std::exception&) {
         line.rejected = true;
     }
