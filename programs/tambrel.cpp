@@ -135,10 +135,10 @@ int failKeepingAnswers(AnswerStore& store)
 }
 
 // An input that fails to read changes no file: neither the container nor the stored answers.
-int convert(Dialogue& dialogue, std::FILE* answers, const std::string& inputName, AnswerStore& store)
+int convert(Dialogue& dialogue, std::FILE* answers, const std::string& inputName, const std::string& outName,
+            AnswerStore& store)
 {
     TapeInfo tapeInfo;
-    std::string outName = outputNameFor(inputName);
     if (std::optional<ConversionFailure> failure = askAutoStart(tapeInfo, dialogue)) {
         dialogue.show(failure->message);
         return std::ferror(answers) ? 1 : failKeepingAnswers(store);
@@ -205,7 +205,8 @@ int runTambrel(int argc, char** argv)
         return -1;
     }
     const std::string& inputName = inputFiles.front();
-    if (isSameFile(outputNameFor(inputName), inputName)) {
+    const std::string outName = outputNameFor(inputName);
+    if (isSameFile(outName, inputName)) {
         fileFprintf(stderr, "Tambrel2: 入力ファイルと出力ファイルが同じです '%s'\n", inputName.c_str());
         return 1;
     }
@@ -214,7 +215,6 @@ int runTambrel(int argc, char** argv)
         return 1;
     }
     // The container would replace the stored answers, or be mixed with them.
-    const std::string outName = outputNameFor(inputName);
     if ((store || restore) && namesOneFile(outName, settingsFileName)) {
         fileFprintf(stderr, "Tambrel2: 出力ファイルと設定ファイルが同じです '%s'\n", outName.c_str());
         return 1;
@@ -241,7 +241,7 @@ int runTambrel(int argc, char** argv)
     std::FILE* answers = restoreFile ? restoreFile.get() : stdin;
     Dialogue dialogue = consoleDialogue(answers, answerStore, restore);
     try {
-        return convert(dialogue, answers, inputName, answerStore);
+        return convert(dialogue, answers, inputName, outName, answerStore);
     } catch (const std::bad_alloc&) {
         return failKeepingAnswers(answerStore);
     }

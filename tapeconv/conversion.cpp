@@ -151,13 +151,13 @@ std::string convertTape(std::string_view tape, TapeInfo& tapeInfo, Dialogue& dia
 {
     ConversionRun run;
     run.tapeInfo = std::move(tapeInfo);
-    run.dialogue = dialogue;
+    run.dialogue = std::move(dialogue);
     run.tape = tape;
     runMenuLoop(run);
     writeTrailer(run.tapeInfo, run.container, run.dialogue);
     tapeInfo = std::move(run.tapeInfo);
-    // A byte the menu read ahead stays with the caller's dialogue.
-    dialogue.pending = run.dialogue.pending;
+    // With a byte the menu may have read ahead.
+    dialogue = std::move(run.dialogue);
     return std::move(run.container);
 }
 

@@ -3,58 +3,40 @@
 #include "files/file_identity.h"
 #include "files/input_file.h"
 
+#include "tests/support/scratch.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Folder {
-    fs::path root;
-    Folder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "input-file-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a scratch folder");
-        root = pattern;
-    }
-    ~Folder() { fs::remove_all(root); }
-    std::string file(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(root / name, std::ios::binary) << bytes;
-        return (root / name).string();
-    }
-    std::string path(const std::string& name) const { return (root / name).string(); }
-};
-
 TEST(InputFile, EachKindOfInput)
 {
-    Folder folder;
+    Scratch folder;
+    const auto at = [&folder](const char* name) { return (folder.dir / name).string(); };
     const std::string large(200000, 'x');  // more than one read
-    fs::create_directory(folder.path("dir"));
+    fs::create_directory(folder.dir / "dir");
     struct Case {
         const char* what;
         std::string name;
         InputProblem problem;
         std::string bytes;
     } cases[] = {
-        {"a file", folder.file("a", "10 PRINT\r\n"), InputProblem::none, "10 PRINT\r\n"},
-        {"an empty file", folder.file("empty", ""), InputProblem::none, ""},
-        {"a large file", folder.file("large", large), InputProblem::none, large},
-        {"a link to a file", folder.path("link"), InputProblem::none, "10 PRINT\r\n"},
-        {"a missing file", folder.path("missing"), InputProblem::cannotOpen, ""},
-        {"a folder", folder.path("dir"), InputProblem::directory, ""},
+        {"a file", folder.file("a", "10 PRINT\r\n").string(), InputProblem::none, "10 PRINT\r\n"},
+        {"an empty file", folder.file("empty", "").string(), InputProblem::none, ""},
+        {"a large file", folder.file("large", large).string(), InputProblem::none, large},
+        {"a link to a file", at("link"), InputProblem::none, "10 PRINT\r\n"},
+        {"a missing file", at("missing"), InputProblem::cannotOpen, ""},
+        {"a folder", at("dir"), InputProblem::directory, ""},
         // Reading this process's memory from address 0 fails at once.
         {"a file whose read fails", "/proc/self/mem", InputProblem::readError, ""},
     };
-    fs::create_symlink(folder.path("a"), folder.path("link"));
+    fs::create_symlink(folder.dir / "a", folder.dir / "link");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const WholeInput input = readWholeFile(c.name);
@@ -78,12 +60,13 @@ TEST(InputFile, PipeIsReadToItsEnd)
 
 TEST(FileIdentity, NamesOfOneFile)
 {
-    Folder folder;
-    const std::string a = folder.file("a", "a");
-    const std::string b = folder.file("b", "b");
-    ASSERT_EQ(link(a.c_str(), folder.path("hard").c_str()), 0);
-    fs::create_symlink(a, folder.path("soft"));
-    fs::create_symlink(folder.path("new"), folder.path("dangling"));
+    Scratch folder;
+    const auto at = [&folder](const char* name) { return (folder.dir / name).string(); };
+    const std::string a = folder.file("a", "a").string();
+    const std::string b = folder.file("b", "b").string();
+    ASSERT_EQ(link(a.c_str(), at("hard").c_str()), 0);
+    fs::create_symlink(a, folder.dir / "soft");
+    fs::create_symlink(folder.dir / "new", folder.dir / "dangling");
     struct Case {
         const char* what;
         std::string first;
@@ -93,12 +76,12 @@ TEST(FileIdentity, NamesOfOneFile)
     } cases[] = {
         {"one name", a, a, true, true},
         {"two files", a, b, false, false},
-        {"another path", a, folder.path("./a"), true, true},
-        {"a second name", a, folder.path("hard"), true, true},
-        {"a link", folder.path("soft"), a, true, true},
-        {"one missing name", folder.path("missing"), folder.path("missing"), true, true},
-        {"two missing names", folder.path("missing"), folder.path("other"), false, false},
-        {"a link to where a file is not yet", folder.path("dangling"), folder.path("new"), false, true},
+        {"another path", a, at("./a"), true, true},
+        {"a second name", a, at("hard"), true, true},
+        {"a link", at("soft"), a, true, true},
+        {"one missing name", at("missing"), at("missing"), true, true},
+        {"two missing names", at("missing"), at("other"), false, false},
+        {"a link to where a file is not yet", at("dangling"), at("new"), false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
